@@ -422,33 +422,61 @@ CString KeywordToText(std::uint32_t iId)
     return CString();
 }
 
+namespace
+{
+    // The characters of an id of the static table or of the punctuation, worked out as asked.
+    std::string_view StaticKeywordChars(std::uint32_t iId)
+    {
+        switch (iId)
+        {
+        case _TOKEN_EQUALS_: return "=";
+        case _TOKEN_QUOTE_: return "\"";
+        case _TOKEN_OPEN_BRACE_: return "{";
+        case _TOKEN_CLOSE_BRACE_: return "}";
+        case _TOKEN_OPEN_PAREN_: return "(";
+        case _TOKEN_CLOSE_PAREN_: return ")";
+        case _TOKEN_COMMA_: return ",";
+        case _TOKEN_COMMENT_: return "#";
+        case _TOKEN_NEWLINE_: return "\n";
+        case _TOKEN_INDENT_: return "    ";
+        case _TOKEN_SPACE_: return " ";
+        default: break;
+        }
+        if (const char* pText = CKeywordRegistry::FindText(iId))
+            return pText;
+        return std::string_view();
+    }
+
+    // Out of line, so that the look-up that follows its one call stays short.
+    [[gnu::noinline]] std::vector<std::string_view> MeasureStaticKeywords()
+    {
+        std::vector<std::string_view> aChars(CKeywordRegistry::GetHighestId() + 1);
+        for (std::uint32_t iId = 0; iId < aChars.size(); ++iId)
+            aChars[iId] = StaticKeywordChars(iId);
+        return aChars;
+    }
+
+    [[gnu::noinline]] std::string_view DynamicKeywordChars(std::uint32_t iId)
+    {
+        const std::uint32_t iFirstDynamic = CKeywordRegistry::GetHighestId() + 1;
+        const std::vector<CToken>& aDynamic = GetDynamicKeywords();
+        if (iId >= iFirstDynamic && iId - iFirstDynamic < aDynamic.size())
+        {
+            const CString& sText = aDynamic[iId - iFirstDynamic].GetText();
+            return std::string_view(sText.CStr(), sText.Length());
+        }
+        return std::string_view();
+    }
+}
+
 std::string_view KeywordToChars(std::uint32_t iId)
 {
-    switch (iId)
-    {
-    case _TOKEN_EQUALS_: return "=";
-    case _TOKEN_QUOTE_: return "\"";
-    case _TOKEN_OPEN_BRACE_: return "{";
-    case _TOKEN_CLOSE_BRACE_: return "}";
-    case _TOKEN_OPEN_PAREN_: return "(";
-    case _TOKEN_CLOSE_PAREN_: return ")";
-    case _TOKEN_COMMA_: return ",";
-    case _TOKEN_COMMENT_: return "#";
-    case _TOKEN_NEWLINE_: return "\n";
-    case _TOKEN_INDENT_: return "    ";
-    case _TOKEN_SPACE_: return " ";
-    default: break;
-    }
-    if (const char* pText = CKeywordRegistry::FindText(iId))
-        return pText;
-    const std::uint32_t iFirstDynamic = CKeywordRegistry::GetHighestId() + 1;
-    const std::vector<CToken>& aDynamic = GetDynamicKeywords();
-    if (iId >= iFirstDynamic && iId - iFirstDynamic < aDynamic.size())
-    {
-        const CString& sText = aDynamic[iId - iFirstDynamic].GetText();
-        return std::string_view(sText.CStr(), sText.Length());
-    }
-    return std::string_view();
+    // The text writer asks for a keyword's characters once a word: the static ids' are
+    // measured once, not at every word.
+    static const std::vector<std::string_view> s_aStatic = MeasureStaticKeywords();
+    if (iId < s_aStatic.size())
+        return s_aStatic[iId];
+    return DynamicKeywordChars(iId);
 }
 
 std::uint32_t AddKeyword(const CString& sText)

@@ -12,15 +12,28 @@
 //   PopHead pass over marked nodes;
 // - the list owns its nodes, never what a pointer value points to (DeleteAll deletes
 //   pointer values for the lists that own them). Copies copy the values of the unmarked
-//   nodes into a list that is not being walked.
+//   nodes into a list that is not being walked;
+// - the nodes live in blocks the list keeps until it is destroyed: a freed node's room is
+//   taken by the next node added, so that a list's nodes lie together and a walk over them
+//   touches few cache lines, and a list emptied and filled again allocates nothing.
 // Not thread-safe; every list in the engine belongs to one thread.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QEV_LIST_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define QEV_LIST_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define QEV_LIST_POISON(p, n) ((void)(p), (void)(n))
+#define QEV_LIST_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 template <typename T>
 class CList
@@ -147,6 +160,32 @@ public:
     const_iterator end() const { return const_iterator(); }
 
 private:
+    // A block's head; its nodes' room follows it.
+    // A node's room while it holds no node: a link of the free chain.
+    struct SFree
+    {
+        SFree* _pNext;
+    };
+    // The newest block's head holds the list's free chain and room, so that a list stays small.
+    struct SBlock
+    {
+        SBlock* _pNext;     // the block made before this one
+        SFree* _pFree;      // the newest block's: room for nodes, the next node's first
+        int _iSize;         // nodes' room in this block
+        int _iRoom;         // the newest block's: nodes' room in all blocks, the count plus the free chain's length
+    };
+    static constexpr std::size_t BlockHeadSize = (sizeof(SBlock) + alignof(CNode) - 1) / alignof(CNode) * alignof(CNode);
+    static constexpr int FirstBlockSize = 1;
+    static constexpr int LargestBlockSize = 64;
+    static_assert(alignof(CNode) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks come from the plain operator new");
+
+    template <typename TValue>
+    CNode* NewNode(TValue&& value);
+    void FreeNode(CNode* pNode);
+    // Makes room for at least iNodes more nodes, in one block.
+    void Reserve(int iNodes);
+    void AddBlock(int iSize);
+    void ReleaseBlocks();
     CNode* LinkBefore(CNode* pNext, CNode* pNode);
     void Unlink(CNode* pNode);
     void FreeAll();
@@ -159,6 +198,7 @@ private:
     CNode* _pTail = nullptr;    // last node
     int _iCount = 0;            // nodes linked, marked ones included
     int _iWalkDepth = 0;        // walking flag, counted so that walks may nest
+    SBlock* _pBlocks = nullptr; // every block of the list, the newest first
 };
 
 template <typename T>
@@ -199,12 +239,11 @@ CList<T>& CList<T>::operator=(CList&& other) noexcept
         return *this;
     }
     FreeAll();
-    _pHead = other._pHead;
-    _pTail = other._pTail;
-    _iCount = other._iCount;
-    other._pHead = nullptr;
-    other._pTail = nullptr;
-    other._iCount = 0;
+    ReleaseBlocks();
+    _pHead = std::exchange(other._pHead, nullptr);
+    _pTail = std::exchange(other._pTail, nullptr);
+    _iCount = std::exchange(other._iCount, 0);
+    _pBlocks = std::exchange(other._pBlocks, nullptr);
     return *this;
 }
 
@@ -212,36 +251,37 @@ template <typename T>
 CList<T>::~CList()
 {
     FreeAll();
+    ReleaseBlocks();
 }
 
 template <typename T>
 typename CList<T>::CNode* CList<T>::AddTail(const T& value)
 {
-    return LinkBefore(nullptr, new CNode(value));
+    return LinkBefore(nullptr, NewNode(value));
 }
 
 template <typename T>
 typename CList<T>::CNode* CList<T>::AddTail(T&& value)
 {
-    return LinkBefore(nullptr, new CNode(std::move(value)));
+    return LinkBefore(nullptr, NewNode(std::move(value)));
 }
 
 template <typename T>
 typename CList<T>::CNode* CList<T>::AddHead(const T& value)
 {
-    return LinkBefore(_pHead, new CNode(value));
+    return LinkBefore(_pHead, NewNode(value));
 }
 
 template <typename T>
 typename CList<T>::CNode* CList<T>::InsertBefore(CNode* pNode, const T& value)
 {
-    return LinkBefore(pNode, new CNode(value));
+    return LinkBefore(pNode, NewNode(value));
 }
 
 template <typename T>
 typename CList<T>::CNode* CList<T>::InsertAfter(CNode* pNode, const T& value)
 {
-    return LinkBefore(pNode != nullptr ? pNode->_pNext : _pHead, new CNode(value));
+    return LinkBefore(pNode != nullptr ? pNode->_pNext : _pHead, NewNode(value));
 }
 
 template <typename T>
@@ -255,7 +295,7 @@ bool CList<T>::Remove(CNode* pNode)
         return true;
     }
     Unlink(pNode);
-    delete pNode;
+    FreeNode(pNode);
     return true;
 }
 
@@ -363,6 +403,85 @@ void CList<T>::Walk(TFunction f)
 }
 
 template <typename T>
+template <typename TValue>
+typename CList<T>::CNode* CList<T>::NewNode(TValue&& value)
+{
+    if (_pBlocks == nullptr)
+        AddBlock(FirstBlockSize);
+    else if (_pBlocks->_pFree == nullptr)
+        AddBlock(_pBlocks->_iRoom < LargestBlockSize ? _pBlocks->_iRoom : LargestBlockSize);
+    SFree* pRoom = _pBlocks->_pFree;
+    QEV_LIST_UNPOISON(pRoom, sizeof(CNode));
+    SFree* pNextRoom = pRoom->_pNext;
+    CNode* pNode;
+    try
+    {
+        pNode = ::new (static_cast<void*>(pRoom)) CNode(std::forward<TValue>(value));
+    }
+    catch (...)
+    {
+        QEV_LIST_POISON(pRoom, sizeof(CNode));
+        throw;
+    }
+    _pBlocks->_pFree = pNextRoom;
+    return pNode;
+}
+
+template <typename T>
+void CList<T>::FreeNode(CNode* pNode)
+{
+    pNode->~CNode();
+    SFree* pRoom = ::new (static_cast<void*>(pNode)) SFree{_pBlocks->_pFree};
+    QEV_LIST_POISON(pRoom, sizeof(CNode));
+    _pBlocks->_pFree = pRoom;
+}
+
+template <typename T>
+void CList<T>::Reserve(int iNodes)
+{
+    const int iFree = (_pBlocks != nullptr ? _pBlocks->_iRoom : 0) - _iCount;
+    if (iNodes > iFree)
+        AddBlock(iNodes - iFree);
+}
+
+template <typename T>
+void CList<T>::AddBlock(int iSize)
+{
+    void* pMemory = ::operator new(BlockHeadSize + static_cast<std::size_t>(iSize) * sizeof(CNode));
+    SFree* pNext = nullptr;
+    int iRoom = iSize;
+    if (_pBlocks != nullptr)
+    {
+        pNext = std::exchange(_pBlocks->_pFree, nullptr);
+        iRoom += _pBlocks->_iRoom;
+    }
+    _pBlocks = ::new (pMemory) SBlock{_pBlocks, nullptr, iSize, iRoom};
+    // Chained so that the block's nodes are taken in address order, before the older room.
+    CNode* aRoom = reinterpret_cast<CNode*>(static_cast<unsigned char*>(pMemory) + BlockHeadSize);
+    for (int i = iSize - 1; i >= 0; --i)
+    {
+        pNext = ::new (static_cast<void*>(aRoom + i)) SFree{pNext};
+        QEV_LIST_POISON(pNext, sizeof(CNode));
+    }
+    _pBlocks->_pFree = pNext;
+}
+
+template <typename T>
+void CList<T>::ReleaseBlocks()
+{
+    assert(_iCount == 0);
+    SBlock* pBlock = _pBlocks;
+    while (pBlock != nullptr)
+    {
+        SBlock* pNext = pBlock->_pNext;
+        QEV_LIST_UNPOISON(pBlock, BlockHeadSize + static_cast<std::size_t>(pBlock->_iSize) * sizeof(CNode));
+        ::operator delete(static_cast<void*>(pBlock));
+        pBlock = pNext;
+    }
+    _pBlocks = nullptr;
+}
+
+template <typename T>
 typename CList<T>::CNode* CList<T>::LinkBefore(CNode* pNext, CNode* pNode)
 {
     CNode* pPrev = pNext != nullptr ? pNext->_pPrev : _pTail;
@@ -399,12 +518,14 @@ void CList<T>::Unlink(CNode* pNode)
 template <typename T>
 void CList<T>::FreeAll()
 {
-    CNode* pNode = _pHead;
+    // From the tail, so that the head's room is the first taken again and a list filled
+    // again lies as it did.
+    CNode* pNode = _pTail;
     while (pNode != nullptr)
     {
-        CNode* pNext = pNode->_pNext;
-        delete pNode;
-        pNode = pNext;
+        CNode* pPrev = pNode->_pPrev;
+        FreeNode(pNode);
+        pNode = pPrev;
     }
     _pHead = nullptr;
     _pTail = nullptr;
@@ -421,7 +542,7 @@ void CList<T>::Purge()
         if (pNode->_bRemoved)
         {
             Unlink(pNode);
-            delete pNode;
+            FreeNode(pNode);
         }
         pNode = pNext;
     }
@@ -448,6 +569,7 @@ typename CList<T>::CNode* CList<T>::LastUnmarked() const
 template <typename T>
 void CList<T>::CopyValuesFrom(const CList& other)
 {
+    Reserve(other._iCount);
     for (const CNode* pNode = other._pHead; pNode != nullptr; pNode = pNode->_pNext)
     {
         if (!pNode->_bRemoved)

@@ -84,6 +84,37 @@ namespace
         EXPECT_EQ(sTop.substr(sTop.size() - 8), "\ny=no\n}\n");
     }
 
+    // Gathered texts of every short length are copied by their own bytes alone: each
+    // length from none to past two words, of bytes that differ by place, stands as written.
+    TEST(PersistentWriterLayout, GatheredTextsOfEveryLengthKeepTheirBytes)
+    {
+        class CLengths : public CPersistent
+        {
+        public:
+            void WriteMembers(CPersistentWriter& writer) const override
+            {
+                for (int i = 0; i <= 40; ++i)
+                {
+                    std::string sText;
+                    for (int j = 0; j < i; ++j)
+                        sText.push_back(static_cast<char>('a' + (i + j) % 26));
+                    writer.WriteString(_KEYWORD_NAME_, CString(sText.c_str()));
+                    writer.WriteTextKeyword(CString(sText.c_str()), _KEYWORD_YES_);
+                }
+            }
+        };
+        const std::string sTop = Write(false, [](CPersistentWriter& writer) { writer.WriteTopLevel(CLengths()); });
+        std::string sExpected;
+        for (int i = 0; i <= 40; ++i)
+        {
+            std::string sText;
+            for (int j = 0; j < i; ++j)
+                sText.push_back(static_cast<char>('a' + (i + j) % 26));
+            sExpected += "name=\"" + sText + "\"\n" + sText + "=yes\n";
+        }
+        EXPECT_EQ(sTop, sExpected + "}\n");
+    }
+
     TEST(PersistentWriterLayout, IndentationFollowsDepth)
     {
         const std::string sDepth1 = Write(false, [](CPersistentWriter& writer) {
