@@ -30,42 +30,6 @@ namespace
             return CFile::_MODE_BINARY_;
         return bWide ? CFile::_MODE_UNICODE_ : CFile::_MODE_TEXT_;
     }
-
-    // Most gathered texts are a keyword, a number or a blank of a few bytes: they are copied
-    // in two overlapping words, which reads and writes only their own bytes, without the
-    // library's call and its choice of method.
-    void CopyText(char* pOut, const char* pIn, std::size_t iLength)
-    {
-        if (iLength >= 8 && iLength <= 16)
-        {
-            std::uint64_t iFirst;
-            std::uint64_t iLast;
-            std::memcpy(&iFirst, pIn, 8);
-            std::memcpy(&iLast, pIn + iLength - 8, 8);
-            std::memcpy(pOut, &iFirst, 8);
-            std::memcpy(pOut + iLength - 8, &iLast, 8);
-        }
-        else if (iLength >= 4 && iLength < 8)
-        {
-            std::uint32_t iFirst;
-            std::uint32_t iLast;
-            std::memcpy(&iFirst, pIn, 4);
-            std::memcpy(&iLast, pIn + iLength - 4, 4);
-            std::memcpy(pOut, &iFirst, 4);
-            std::memcpy(pOut + iLength - 4, &iLast, 4);
-        }
-        else if (iLength > 0 && iLength < 4)
-        {
-            const char cFirst = pIn[0];
-            const char cMiddle = pIn[iLength / 2];
-            const char cLast = pIn[iLength - 1];
-            pOut[0] = cFirst;
-            pOut[iLength / 2] = cMiddle;
-            pOut[iLength - 1] = cLast;
-        }
-        else if (iLength > 16)
-            std::memcpy(pOut, pIn, iLength);
-    }
 }
 
 CPersistentWriter::CPersistentWriter(const CString& sPath, bool bWide, bool bBinary, std::int32_t iDepth)
@@ -661,7 +625,12 @@ void CPersistentWriter::WriteText(const char* pText, std::size_t iLength)
             return;
         }
     }
-    CopyText(_pText.get() + _iTextFill, pText, iLength);
+    // Most gathered texts are a keyword, a number or a blank of a few bytes: copied without
+    // the library's call and its choice of method.
+    if (iLength <= _SHORT_BYTES_)
+        CopyShort(reinterpret_cast<std::uint8_t*>(_pText.get() + _iTextFill), pText, iLength);
+    else
+        std::memcpy(_pText.get() + _iTextFill, pText, iLength);
     _iTextFill += iLength;
 }
 
