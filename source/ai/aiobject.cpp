@@ -14,6 +14,7 @@
 #include "country/country.h"
 #include "database/countrydatabase.h"
 #include "foundation/idregistry.h"
+#include "foundation/prefetch.h"
 #include "gamestate/gamestate.h"
 #include "military/unit.h"
 #include "military/navy.h"
@@ -160,11 +161,8 @@ void CAIObject::DailyUpdate()
 
 void CAIObject::PrefetchDailyMembers(const CAIObject& object)
 {
-    // Each line by hand: the compiler may drop a loop that only prefetches.
-    __builtin_prefetch(&object);
-    __builtin_prefetch(&object._bActive);
-    __builtin_prefetch(&object._children);
-    __builtin_prefetch(reinterpret_cast<const char*>(&object._apChildren + 1) - 1);
+    // From the table's pointer to the end of the children's array.
+    PrefetchSpan(&object, &object._apChildren + 1);
 }
 
 void CAIObject::AttachToParent(CAIObject* pParent)

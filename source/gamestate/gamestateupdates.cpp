@@ -40,6 +40,23 @@ namespace
         }
         return false;
     }
+
+    // Visits the indices from iFirst below iEnd in order. The objects lie apart in memory and
+    // each visit is shorter than a trip to memory: ask(i, false) is called iFar places ahead
+    // of the visit, for what it reads first, and ask(i, true) iNear places ahead, for what
+    // those lines lead to once they have come.
+    template <typename TAsk, typename TVisit>
+    void VisitAskingAhead(int iFirst, int iEnd, int iFar, int iNear, TAsk ask, TVisit visit)
+    {
+        for (int i = iFirst; i < iEnd; ++i)
+        {
+            if (i + iFar < iEnd)
+                ask(i + iFar, false);
+            if (i + iNear < iEnd)
+                ask(i + iNear, true);
+            visit(i);
+        }
+    }
 }
 
 void CGameState::DailyUpdate()
@@ -285,58 +302,45 @@ void CGameState::MonthlyUpdate()
         pGoods->ResetProduction();
     for (CBuilding* pBuilding : apBuildings)
         pBuilding->ResetCount();
-    // The provinces lie apart in memory, their building slots apart from them, and a province's
-    // count is shorter than a trip to memory: the members the count reads are asked of memory
-    // eight provinces ahead, the slots four ahead.
-    const int iCounted = GetProvinceCount();
-    for (int i = 0; i < iCounted; ++i)
-    {
-        if (i + 8 < iCounted)
-            GetProvince(i + 8)->PrefetchBuildingCount(false);
-        if (i + 4 < iCounted)
-            GetProvince(i + 4)->PrefetchBuildingCount(true);
-        const CProvince* pProvince = GetProvince(i);
-        const int iGoods = pProvince->GetTradeGoods()->GetId();
-        if (iGoods >= 0 && iGoods < static_cast<int>(apGoods.size()))
-            apGoods[static_cast<std::size_t>(iGoods)]->AddProduction(pProvince->GetPopulationFactor());
-        for (CBuilding* pBuilding : apBuildings)
+    // A province's count reads the members from its building slots to its goods, then the
+    // slots themselves.
+    VisitAskingAhead(
+        0, GetProvinceCount(), 8, 4, [this](int i, bool bSlots) { GetProvince(i)->PrefetchBuildingCount(bSlots); },
+        [&](int i)
         {
-            if (pProvince->HasBuilding(pBuilding))
-                pBuilding->IncrementCount();
-        }
-    }
+            const CProvince* pProvince = GetProvince(i);
+            const int iGoods = pProvince->GetTradeGoods()->GetId();
+            if (iGoods >= 0 && iGoods < static_cast<int>(apGoods.size()))
+                apGoods[static_cast<std::size_t>(iGoods)]->AddProduction(pProvince->GetPopulationFactor());
+            for (CBuilding* pBuilding : apBuildings)
+            {
+                if (pProvince->HasBuilding(pBuilding))
+                    pBuilding->IncrementCount();
+            }
+        });
     for (CTradeGoods* pGoods : apGoods)
         pGoods->UpdateMarket(GetActiveWars().GetCount());
     GetCotManager().MonthlyUpdate();
     // A province's sum of modifiers and its scaled copies are rebuilt entry by entry, and their
-    // entries lie apart from the province: the holders are asked of memory two provinces ahead,
-    // their entries one ahead.
-    const int iProvinces = GetProvinceCount();
-    for (int i = 1; i < iProvinces; ++i)
-    {
-        if (i + 2 < iProvinces)
-            GetProvince(i + 2)->PrefetchModifiers(false);
-        if (i + 1 < iProvinces)
-            GetProvince(i + 1)->PrefetchModifiers(true);
-        GetProvince(i)->MonthlyUpdate();
-    }
+    // entries lie apart from the province: the holders are asked for two ahead, their entries
+    // one ahead.
+    VisitAskingAhead(
+        1, GetProvinceCount(), 2, 1, [this](int i, bool bEntries) { GetProvince(i)->PrefetchModifiers(bEntries); },
+        [this](int i) { GetProvince(i)->MonthlyUpdate(); });
     CheckNativeUprisings();
     // The same for a country's sum and its policy settings.
-    for (int i = 1; i < GetCountryCount(); ++i)
-    {
-        if (i + 2 < GetCountryCount())
+    VisitAskingAhead(
+        1, GetCountryCount(), 2, 1,
+        [this](int i, bool bEntries)
         {
-            if (const CCountry* pAhead = GetCountry(i + 2))
-                pAhead->PrefetchModifiers(false);
-        }
-        if (i + 1 < GetCountryCount())
+            if (const CCountry* pAhead = GetCountry(i))
+                pAhead->PrefetchModifiers(bEntries);
+        },
+        [this](int i)
         {
-            if (const CCountry* pAhead = GetCountry(i + 1))
-                pAhead->PrefetchModifiers(true);
-        }
-        if (CCountry* pCountry = GetCountry(i))
-            pCountry->MonthlyUpdate();
-    }
+            if (CCountry* pCountry = GetCountry(i))
+                pCountry->MonthlyUpdate();
+        });
     GetAdvisorPool().MonthlyUpdate();
     GetMercenaryPool().Refresh();
     if (!IsTutorial() && HasAuthority())

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/prefetch.h"
 #include "map/map.h"
 #include "map/pathaccess.h"
 #include "map/pathnode.h"
@@ -34,10 +35,8 @@ void CPathSearchRecord::Clear()
 
 void CPathSearchRecord::PrefetchAsks() const
 {
-    const char* pFirst = reinterpret_cast<const char*>(_aAsks.data());
-    const char* pEnd = reinterpret_cast<const char*>(_aAsks.data() + _aAsks.size());
-    for (const char* pAt = pFirst; pAt < pEnd && pAt < pFirst + 4 * 64; pAt += 64)
-        __builtin_prefetch(pAt);
+    // The first four lines: the replay reads on in a row, the rest coming as it goes.
+    PrefetchBytes(_aAsks.data(), std::min(_aAsks.size() * sizeof(SAsk), std::size_t{4 * 64}));
 }
 
 bool CPathSearch::CanStart(std::int32_t, std::int32_t)
