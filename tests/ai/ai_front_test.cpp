@@ -6,6 +6,7 @@
 #include "ai/aidefendplan.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace
 {
@@ -24,12 +25,19 @@ namespace
                           K, 1, 2, 3, 4, 5, K,
                           K, K, K, 6, K, K, K,
                           K, K, K, K, K, K, K}, 7, 7);
-            for (int i : {2, 3, 4, 6})
+            SwedenAgainstDenmark({2, 3, 4, 6}, 3, {1, 5}, 1);
+        }
+
+        // Sweden's and computer-led Denmark's provinces and capitals, the two at war.
+        void SwedenAgainstDenmark(std::initializer_list<int> aiSwedish, int iSwedishCapital,
+                                  std::initializer_list<int> aiDanish, int iDanishCapital)
+        {
+            for (int i : aiSwedish)
                 Give(i, "SWE");
-            Give(1, "DAN");
-            Give(5, "DAN");
-            Country("SWE").SetCapital(3);
-            Country("DAN").SetCapital(1);
+            for (int i : aiDanish)
+                Give(i, "DAN");
+            Country("SWE").SetCapital(iSwedishCapital);
+            Country("DAN").SetCapital(iDanishCapital);
             _pWar = StartWar("War", {"SWE"}, {"DAN"});
             BuildGroups();
             MakeComputerLed("DAN");
@@ -499,15 +507,7 @@ TEST_F(AIFront, EveryRegionBesideTheEnemyGetsItsOwnPlanInTheRegionsOrderWithItsT
 {
     // Sweden's 1 and 2, and 4 and 5, two regions apart, between Denmark's 3 and 6.
     UseRow(6);
-    for (int i : {1, 2, 4, 5})
-        Give(i, "SWE");
-    Give(3, "DAN");
-    Give(6, "DAN");
-    Country("SWE").SetCapital(1);
-    Country("DAN").SetCapital(6);
-    _pWar = StartWar("War", {"SWE"}, {"DAN"});
-    BuildGroups();
-    MakeComputerLed("DAN");
+    SwedenAgainstDenmark({1, 2, 4, 5}, 1, {3, 6}, 6);
     CAIKing& king = SpawnKing();
     king.UpdateDefencePlans();
     const std::vector<CProvinceGroupSet*>& apRegions = GetProvinceGroupSets(Tag("SWE"));
