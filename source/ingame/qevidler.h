@@ -66,6 +66,7 @@ class CInGameSettingsMenu;
 class CPopup;
 class CGraphicalMap;
 class CGraphics;
+class CLineGraphObject;
 class CGuiElement;
 class CGuiManager;
 class CIcon;
@@ -155,6 +156,7 @@ public:
     void SelectUnit(const CId& id) override;
     // The text rises over the province on the graphical map; nothing without one.
     void AddMessageMapText(CProvince* pProvince, const CString& sText) override;
+    void AddMapText(CProvince* pProvince, const CString& sText, const char* pType, float fShift, float fHeight) override;
     // A message popup in the dialog list, unless the popup window type is incomplete.
     void AddMessagePopup(CMessage* pMessage, bool bCallback) override;
     // The message's log text, wrapped to the row width, as rows at the end of the log; each
@@ -556,6 +558,16 @@ private:
     bool ScreenToMap(float fX, float fY, float afPoint[3]) const;
     // The left button went down on the map and the pointer is a map unit or more from there.
     bool IsDragging(float fX, float fY) const;
+    // The same for the mouse's own position.
+    bool IsDragSelecting() const;
+    // The box from the press to the map point under the mouse on the map plane, white and two
+    // pixels wide, over whatever is drawn, depth left as it was.
+    void DrawDragBox();
+    // A selection made anew: the selection and the unit panel emptied, the peace window and
+    // an open domestic panel closed.
+    void StartNewSelection();
+    // The cursor over what is under the pointer with units of the kind selected first.
+    std::int32_t GetOrderCursor(const CSelectable& first) const;
     // The player's units standing in the box from the press to the point are selected.
     void SelectInBox(float fX, float fY, bool bShift);
     CProvince* PickProvinceAt(float fX, float fY) const;
@@ -597,6 +609,7 @@ private:
     CList<CSelectable*> _PendingDeselection;
     std::int32_t _iMarkedProvince = -1;    // what the map marks; -1 none
     std::int32_t _iCursor = 0;
+    std::unique_ptr<CLineGraphObject> _pSelectionLine;   // draws the drag box; with a graphics object
     bool _bQuitRequested = false;
     bool _bResignRequested = false;
     bool _bMessageLogToggledThisFrame = false;

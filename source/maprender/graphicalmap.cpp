@@ -8,6 +8,11 @@
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
 #include "maprender/mapunitgraphics.h"
+#include "maprender/mapworkgraphics.h"
+#include "military/unit.h"
+#include "province/construction.h"
+#include "province/selection.h"
+#include "maprender/animatedunitmodel.h"
 #include "maprender/provincegfx.h"
 #include "province/centeroftrade.h"
 #include "province/port.h"
@@ -43,6 +48,7 @@ CGraphicalMap::CGraphicalMap(CGraphics& graphics, CProvinceManager::FLoadingScre
       _bObjectsMoved(false),
       _pCamera(nullptr),
       _pUnitGraphics(std::make_unique<CMapUnitGraphics>(*this)),
+      _pWorkGraphics(std::make_unique<CMapWorkGraphics>(*this)),
       _pFlagAtlas(nullptr),
       _bFar(false)
 {
@@ -73,6 +79,7 @@ CGraphicalMap::~CGraphicalMap()
 
 void CGraphicalMap::Update(CMapCamera& mapCamera, CRenderView& view)
 {
+    _pUnitGraphics->UpdateMarkers();
     _provinceManager.UpdateMap(mapCamera, view, _bObjectsMoved);
     _bObjectsMoved = false;
 }
@@ -194,7 +201,7 @@ CProvinceGfx* CGraphicalMap::PickProvince(const CVector2& point, CRenderView* pV
     return _pLastPicked;
 }
 
-CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelection*, bool& bOverSea)
+CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelection* pSelection, bool& bOverSea)
 {
     CProvinceGfx* pRecord = PickProvince(point, _pView, bOverSea);
     if (pRecord == nullptr)
@@ -202,12 +209,12 @@ CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelecti
     CProvince* pProvince = CProvince::FindProvince(pRecord->GetProvinceId());
     if (pProvince == nullptr)
         return nullptr;
-    if (CSelectable* pHit = HitProvinceObjects(*pRecord, point))
+    if (CSelectable* pHit = HitProvinceObjects(*pRecord, point, pSelection))
         return pHit;
     const CProvinceTemplate& province = *pRecord->GetTemplate();
     for (std::int32_t i = 0; i < province.GetAdjacencyCount(); ++i)
         if (CProvinceGfx* pNeighbour = GetProvinceGfx(province.GetNeighbour(i)))
-            if (CSelectable* pHit = HitProvinceObjects(*pNeighbour, point))
+            if (CSelectable* pHit = HitProvinceObjects(*pNeighbour, point, pSelection))
                 return pHit;
     const CGameState* pState = PeekGameState();
     if (pState != nullptr && pState->NotifiesScreen() && !pProvince->IsDiscoveredBy(pState->GetPlayerTag()))
@@ -215,9 +222,7 @@ CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelecti
     return pProvince;
 }
 
-// The models a province shows that a click selects. Unit and construction models are not
-// made yet, so only the record's trade-centre and harbour models are tested.
-CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVector2& point)
+CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVector2& point, const CSelection* pSelection)
 {
     CProvince* pProvince = CProvince::FindProvince(record.GetProvinceId());
     const CGameState* pState = PeekGameState();
@@ -226,24 +231,67 @@ CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVect
     const bool bDiscovered = pState == nullptr || pProvince->IsDiscoveredBy(pState->GetPlayerTag());
     if (!bDiscovered)
         return nullptr;
+    const bool bSeen = !pProvince->IsInFogOfWar();
     CCamera& camera = *_pView->GetCamera();
     const CMatrix4& projection = *camera.GetProjectionMatrix();
     const CIntPair screen = _graphics.GetScreenSize();
     const CVector3 ray((2.0f * point.x / static_cast<float>(screen.x) - 1.0f) / projection.m[0][0],
                        -(2.0f * point.y / static_cast<float>(screen.y) - 1.0f) / projection.m[1][1], 1.0f);
     const CMatrix4 view = *camera.GetViewMatrix();
+    // With one army or fleet selected, a click on a stack goes on to the next of its owner's.
+    const CUnit* pSelected = nullptr;
+    if (pSelection != nullptr && pSelection->GetObjects().GetCount() == 1)
+    {
+        const CSelectable* pOnly = pSelection->GetObjects().GetHead()->GetValue();
+        if (pOnly->GetKind() == CSelectable::_KIND_ARMY_ || pOnly->GetKind() == CSelectable::_KIND_NAVY_)
+            pSelected = static_cast<const CUnit*>(pOnly);
+    }
+    std::vector<CUnit*> apCandidates;
+    CUnit* pLastVisible = nullptr;
     for (CGraphicsObject* pChild = record.GetProvinceObject()->GetFirstChild(); pChild != nullptr;
          pChild = pChild->GetNextSibling())
     {
         CVector3 hit;
-        if (pChild->HitTest(point.x, point.y, &view, ray.x, ray.y, ray.z, &hit, 0) <= 0.0f || !pChild->IsVisible())
+        if (pChild->HitTest(point.x, point.y, &view, ray.x, ray.y, ray.z, &hit, 0) <= 0.0f)
+            continue;
+        const bool bVisible = pChild->IsVisible();
+        if (bSeen)
+            for (CUnit* pUnit : pProvince->GetUnits())
+            {
+                if (_pUnitGraphics->GetModel(pUnit) != pChild)
+                    continue;
+                if (pSelected == nullptr)
+                {
+                    if (bVisible)
+                        return pUnit;
+                }
+                else if (pUnit->GetOwnerTag().GetIndex() == pSelected->GetOwnerTag().GetIndex())
+                {
+                    apCandidates.push_back(pUnit);
+                    if (bVisible)
+                        pLastVisible = pUnit;
+                }
+            }
+        if (!bVisible)
             continue;
         if (pChild == record.GetTradeModel())
             return pProvince->GetCenterOfTrade();
-        if (!pProvince->IsInFogOfWar() && pChild == record.GetHarbourModel())
+        if (!bSeen)
+            continue;
+        if (pChild == record.GetHarbourModel())
             return pProvince->GetPort();
+        if (CConstruction* pConstruction = _pWorkGraphics->FindConstructionOfModel(*pProvince, pChild))
+            return pConstruction;
+        if (const auto* pWalker = dynamic_cast<const CAnimatedUnitModel2*>(pChild))
+            if (pWalker->GetOwnerObject() != nullptr)
+                return pWalker->GetOwnerObject();
     }
-    return nullptr;
+    if (!bSeen || pSelected == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < apCandidates.size(); ++i)
+        if (apCandidates[i] == pSelected)
+            return apCandidates[(i + 1) % apCandidates.size()];
+    return pLastVisible;
 }
 
 void CGraphicalMap::UpdateProvinceMapObjects(std::int32_t iArgument) { _provinceManager.UpdateProvinceMapObjects(iArgument); }

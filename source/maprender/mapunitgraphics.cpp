@@ -9,6 +9,7 @@
 #include "maprender/animatedunitmodel.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
+#include "maprender/projection.h"
 #include "maprender/unitflagmarker.h"
 #include "military/combat.h"
 #include "military/subunit.h"
@@ -299,10 +300,118 @@ void CMapUnitGraphics::RemoveAllUnitMarkers(std::int32_t iProvinceId)
 void CMapUnitGraphics::ForgetUnit(CUnit& unit)
 {
     RemoveUnitMarker(unit);
+    RemoveSelectionMarker(unit);
     DeleteMoveArrow(unit, false);
     const auto it = _models.find(&unit);
     if (it == _models.end())
         return;
     DestroyModel(it->second);
     _models.erase(it);
+}
+
+CUnit* CMapUnitGraphics::FindUnitOfModel(const CProvince& province, const CGraphicsObject* pObject) const
+{
+    for (CUnit* pUnit : province.GetUnits())
+        if (GetModel(pUnit) == pObject)
+            return pUnit;
+    return nullptr;
+}
+
+CProjection* CMapUnitGraphics::MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY)
+{
+    CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
+    if (pRecord == nullptr)
+        return nullptr;
+    CProjection* pMarker = CreateProjection(_map.GetGraphics(), CString(pType), &_map.GetScene(0), pRecord->GetProvinceObject());
+    if (pMarker == nullptr)
+        return nullptr;
+    pMarker->SetKeptByOwner(true);
+    pMarker->SetOrder(2);
+    pMarker->Show();
+    PlaceMarker(*pMarker, iProvince, fX, fY);
+    return pMarker;
+}
+
+void CMapUnitGraphics::PlaceMarker(CProjection& marker, std::int32_t iProvince, float fX, float fY)
+{
+    CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
+    if (pRecord == nullptr)
+        return;
+    // The marker stands at its offset from the province object, which is the centre.
+    const CIntPoint& centre = pRecord->GetTemplate()->GetCentre();
+    CMatrix4 local;
+    local.m[3][0] = fX - static_cast<float>(centre.x);
+    local.m[3][2] = fY - static_cast<float>(centre.y);
+    marker.SetLocalMatrix(local);
+    marker.SetTarget(pRecord->GetProvinceObject());
+    _map.PlaceAtProvinceGfx(*pRecord, &marker, false);
+}
+
+void CMapUnitGraphics::AddSelectionMarker(CUnit& unit)
+{
+    if (_selectionMarkers.find(&unit) != _selectionMarkers.end() || unit.GetLocation() == nullptr)
+        return;
+    float fX = 0.0f, fY = 0.0f;
+    if (!unit.GetMapPosition(unit.GetLocation(), fX, fY))
+        return;
+    CProjection* pMarker = MakeMarker("selection_projection", unit.GetLocation()->GetId(), fX, fY);
+    if (pMarker != nullptr)
+        _selectionMarkers[&unit] = SSelectionMarker{pMarker, unit.GetLocation()->GetId(), fX, fY};
+}
+
+void CMapUnitGraphics::RemoveSelectionMarker(CUnit& unit)
+{
+    // Nothing of the unit is asked: its destructor comes here.
+    const auto it = _selectionMarkers.find(&unit);
+    if (it == _selectionMarkers.end())
+        return;
+    it->second._pMarker->Hide();
+    _map.GetGraphics().DestroyObject(it->second._pMarker, &_map.GetScene(0));
+    _selectionMarkers.erase(it);
+}
+
+void CMapUnitGraphics::ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal)
+{
+    float fX = 0.0f, fY = 0.0f;
+    if (!unit.GetMapPosition(&target, fX, fY))
+        return;
+    CProjection* pMarker =
+        MakeMarker(bLegal ? "legal_selection_projection" : "illegal_selection_projection", target.GetId(), fX, fY);
+    if (pMarker != nullptr)
+        _orderMarkers.push_back(SOrderMarker{pMarker, bLegal, target.GetId()});
+}
+
+void CMapUnitGraphics::UpdateMarkers()
+{
+    for (auto& [pUnit, marker] : _selectionMarkers)
+    {
+        const CProvince* pLocation = pUnit->GetLocation();
+        float fX = 0.0f, fY = 0.0f;
+        if (pLocation == nullptr || !pUnit->GetMapPosition(pLocation, fX, fY))
+            continue;
+        if (pLocation->GetId() != marker._iProvince || fX != marker._fX || fY != marker._fY)
+        {
+            PlaceMarker(*marker._pMarker, pLocation->GetId(), fX, fY);
+            marker._iProvince = pLocation->GetId();
+            marker._fX = fX;
+            marker._fY = fY;
+        }
+    }
+    // A finished answer only hid itself: it goes here, so that nothing else holds it.
+    for (auto it = _orderMarkers.begin(); it != _orderMarkers.end();)
+    {
+        if (it->_pMarker->IsFinished())
+        {
+            _map.GetGraphics().DestroyObject(it->_pMarker, &_map.GetScene(0));
+            it = _orderMarkers.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+CProjection* CMapUnitGraphics::GetSelectionMarker(const CUnit* pUnit) const
+{
+    const auto it = _selectionMarkers.find(const_cast<CUnit*>(pUnit));
+    return it != _selectionMarkers.end() ? it->second._pMarker : nullptr;
 }

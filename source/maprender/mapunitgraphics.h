@@ -33,7 +33,10 @@ class CAnimatedUnitModel;
 class CCountry;
 class CCountryTag;
 class CGraphicalMap;
+class CGraphicsObject;
 class CMoveArrow;
+class CProjection;
+class CProvince;
 class CUnit;
 class CUnitFlagMarker;
 
@@ -88,6 +91,26 @@ public:
     // segment's origin, so that a leg across the seam stays whole beside its province.
     static void KeepNearOrigin(std::vector<CVector3>& aPoints, float fOriginX, std::int32_t iWidth);
 
+    // The selection marker ("selection_projection") under a selected unit, following it
+    // from frame to frame; the answer to an order ("legal_selection_projection" or
+    // "illegal_selection_projection") where the unit would stand in the target, kept until
+    // its type's time is out. All of them lie in scene 0 under the province's object.
+    void AddSelectionMarker(CUnit& unit);
+    void RemoveSelectionMarker(CUnit& unit);
+    void ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal);
+    // Once a frame: the selection markers follow their units, finished order markers go.
+    void UpdateMarkers();
+    CProjection* GetSelectionMarker(const CUnit* pUnit) const;
+    struct SOrderMarker
+    {
+        CProjection* _pMarker = nullptr;    // owned through scene 0
+        bool _bLegal = false;
+        std::int32_t _iProvince = 0;
+    };
+    const std::vector<SOrderMarker>& GetOrderMarkers() const;
+    // The unit whose model is the object, among the province's units; null for none.
+    CUnit* FindUnitOfModel(const CProvince& province, const CGraphicsObject* pObject) const;
+
     CAnimatedUnitModel* GetModel(const CUnit* pUnit) const;
     // The model's type name for the unit.
     static CString GetModelName(const CUnit& unit);
@@ -126,6 +149,17 @@ private:
     // Clears the slot of the row that holds the marker.
     static void ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker);
 
+    struct SSelectionMarker
+    {
+        CProjection* _pMarker = nullptr;    // owned through scene 0
+        std::int32_t _iProvince = -1;       // placed on; -1 before the first placement
+        float _fX = 0.0f;                   // the map point it stands on
+        float _fY = 0.0f;
+    };
+    // A marker of the type on the province's record at the map point; null without one.
+    CProjection* MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY);
+    void PlaceMarker(CProjection& marker, std::int32_t iProvince, float fX, float fY);
+
     struct SArrow
     {
         CMoveArrow* _pArrow = nullptr;      // owned
@@ -138,4 +172,11 @@ private:
     std::map<CUnit*, std::int32_t> _keptFills;              // fills kept on deselection
     std::map<std::int32_t, SProvinceMarkers> _provinces;   // by province id
     std::map<CUnit*, std::int32_t> _markedAt;               // listed unit -> province id
+    std::map<CUnit*, SSelectionMarker> _selectionMarkers;
+    std::vector<SOrderMarker> _orderMarkers;
 };
+
+inline const std::vector<CMapUnitGraphics::SOrderMarker>& CMapUnitGraphics::GetOrderMarkers() const
+{
+    return _orderMarkers;
+}

@@ -73,7 +73,12 @@ public:
     // The selectable map object: the local player's own units may be picked.
     int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
     bool IsSelectable() const override;
+    // One entry a unit standing with this one (its own included): a foreign owner's flag
+    // mark and name, the name and leader, the men by cavalry, infantry and artillery or the
+    // ships, and the arrival estimate of a moving unit out of battle; no delayed text.
     CTooltip GetTooltip(CProvince* pProvince) const override;
+    // A line a subunit, at most 50: its name, size and type, for the tooltips.
+    CString GetSubUnitListText() const;
     // Selecting shows the movement arrow of a moving unit; deselecting removes it, its fill
     // kept by the map for the next selection.
     void OnSelected(CSelection&) override;
@@ -326,6 +331,9 @@ protected:
     CCountry* GetOwnerCountry() const;
 
 private:
+    static constexpr int _MAX_SUBUNIT_LINES_ = 50;
+    // The unit's entry in a tooltip read by the player of that country.
+    CString GetTooltipLine(const CCountryTag& player) const;
     void ReadPath(CPersistentReader& reader);
     // Movement's arrival in the next province; false when an army finds no fleet to board
     // and stops. The provinces the local player discovers are listed.
