@@ -28,6 +28,8 @@
 #include "qevapplication.h"
 #include "gui/qevgraphics.h"
 #include "render/graphics.h"
+#include "render/objecttype.h"
+#include "shell/application.h"
 #include "render/renderdevice.h"
 #include "shell/keyboard.h"
 #include "dialogs/cheatconsole.h"
@@ -150,6 +152,14 @@ void CNudgeIdler::Init()
     // The loading screen, and the map made the first time a screen needs it.
     if (auto* pGraphics = dynamic_cast<CQevGraphics*>(_pGraphics))
         pGraphics->ShowLoadingScreen(_LOADING_TEXT_, true, false);
+    // The front end's types go, the game's come, as for a game; the loading screen stays a
+    // moment.
+    if (_pGraphics != nullptr)
+    {
+        _pGraphics->UnloadTypes(CObjectType::_LOAD_FRONTEND_);
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
+    }
+    CApplication::Sleep(_START_PAUSE_MS_);
     if (_pApplication != nullptr && _pGraphics != nullptr)
         _pApplication->InitGraphicalMap();
 
@@ -200,10 +210,15 @@ void CNudgeIdler::Init()
             pProvince->Discover(sweden, state.GetDate(), false, false);
     }
     state.SetPlayerTag(sweden);
-    if (!sweden.IsNull())
+    // The test army is the test country's, with a run-time id and no name.
+    CCountry* pSweden = !sweden.IsNull() ? PeekCountry(sweden) : nullptr;
+    if (pSweden != nullptr && _pTestArmy == nullptr)
     {
-        _pTestArmy = std::make_unique<CArmy>();
+        _pTestArmy = new CArmy();
+        _pTestArmy->RegisterNew();
+        _pTestArmy->SetName(CString());
         _pTestArmy->SetOwnerTag(sweden);
+        pSweden->AddUnit(_pTestArmy);
     }
 
     if (CBuildingDatabase* pBuildings = GetBuildingDatabase())
@@ -266,7 +281,6 @@ void CNudgeIdler::Exit()
         g_pGraphicalMap->SetView(nullptr);
     if (_pTestArmy != nullptr)
         _pTestArmy->SetLocation(nullptr);
-    _pTestArmy.reset();
     if (_pWindow != nullptr)
     {
         _pWindow->Close();
@@ -371,18 +385,20 @@ void CNudgeIdler::OnMapClick(float fX, float fY)
 {
     if (g_pGraphicalMap == nullptr)
         return;
+    // A unit model under the pointer is picked before the province under it.
     bool bOverSea = false;
-    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), &_View, bOverSea);
-    CProvince* pProvince = pRecord != nullptr ? CProvince::FindProvince(pRecord->GetProvinceId()) : nullptr;
+    CSelectable* pPicked = g_pGraphicalMap->PickSelectable(CVector2(fX, fY), nullptr, bOverSea);
+    CProvince* pProvince =
+        pPicked != nullptr && pPicked->GetKind() == CSelectable::_KIND_PROVINCE_ ? static_cast<CProvince*>(pPicked) : nullptr;
     float fMapX = 0.0f, fMapZ = 0.0f;
     CIntPoint pixel(0, 0);
     if (g_pGraphicalMap->ScreenToMap(CVector2(fX, fY), &_View, fMapX, fMapZ))
         pixel = CIntPoint(static_cast<std::int32_t>(std::floor(fMapX + 0.5f)),
                           static_cast<std::int32_t>(std::floor(fMapZ + 0.5f)));
-    ClickProvince(pProvince, pixel);
+    ClickProvince(pProvince, pixel, pPicked != nullptr && pProvince == nullptr);
 }
 
-void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
+void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel, bool bOtherObject)
 {
     if (_pEditor == nullptr)
         return;
@@ -419,7 +435,7 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
     }
     // Another province, or nothing.
     RemoveManufactory();
-    if (pProvince != nullptr)
+    if (pProvince != nullptr || bOtherObject)
         RemoveCreatedTrade();
     if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
     {

@@ -164,29 +164,7 @@ void CQevIdler::DrawDragBox()
     if (_pSelectionLine == nullptr || _pMapView == nullptr || _pCamera == nullptr || _pGraphics == nullptr
         || !ScreenToMap(static_cast<float>(position.x), static_cast<float>(position.y), afEnd))
         return;
-    // The map is drawn about the camera's ground point.
-    const CMapCamera::SPosition& camera = _pCamera->GetPosition();
-    CCamera& viewCamera = *_pMapView->GetCamera();
-    const CMatrix4 transform = CMatrix4::Translation(-camera.x, 0.0f, -camera.z) * *viewCamera.GetViewMatrix()
-                               * *viewCamera.GetProjectionMatrix();
-    const CIntPair screen = _pGraphics->GetScreenSize();
-    const float afCorners[5][2] = {{_DragStart[0], _DragStart[2]}, {afEnd[0], _DragStart[2]}, {afEnd[0], afEnd[2]},
-                                   {_DragStart[0], afEnd[2]}, {_DragStart[0], _DragStart[2]}};
-    _pSelectionLine->ClearPoints();
-    for (const auto& afCorner : afCorners)
-    {
-        const CVector3 clip = CVector3(afCorner[0], 0.0f, afCorner[1]).TransformCoord(transform);
-        _pSelectionLine->AddPoint(static_cast<std::int32_t>(std::lround((clip.x + 1.0f) * 0.5f * static_cast<float>(screen.x))),
-                                  static_cast<std::int32_t>(std::lround((1.0f - clip.y) * 0.5f * static_cast<float>(screen.y))));
-    }
-    CRenderDevice* pDevice = _pGraphics->GetDevice();
-    if (pDevice == nullptr)
-        return;
-    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 0);
-    pDevice->SetRenderState(_RS_ZENABLE_, 0);
-    _pSelectionLine->Render(_pGraphics, pDevice, nullptr, 0.0f, 0, 0);
-    pDevice->SetRenderState(_RS_ZENABLE_, 1);
-    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
+    DrawMapBox(*_pGraphics, *_pSelectionLine, *_pCamera, *_pMapView, _DragStart[0], _DragStart[2], afEnd[0], afEnd[2]);
 }
 
 void CQevIdler::HandleQueuedInput()

@@ -21,6 +21,9 @@
 #include "render/light.h"
 #include "render/renderdevice.h"
 #include "render/renderview.h"
+#include "render/linegraphobject.h"
+
+#include <cmath>
 
 CGraphicalMap* g_pGraphicalMap = nullptr;
 
@@ -325,3 +328,29 @@ void CGraphicalMap::HighlightProvinceAndNeighbours(std::int32_t iProvinceId)
 }
 
 void CGraphicalMap::SetHighlightedProvince(std::int32_t iProvinceId) { _iHighlightedProvince = iProvinceId; }
+
+void DrawMapBox(CGraphics& graphics, CLineGraphObject& line, const CMapCamera& camera, CRenderView& view, float fX0,
+                float fZ0, float fX1, float fZ1)
+{
+    const CMapCamera::SPosition& position = camera.GetPosition();
+    CCamera& viewCamera = *view.GetCamera();
+    const CMatrix4 transform = CMatrix4::Translation(-position.x, 0.0f, -position.z) * *viewCamera.GetViewMatrix()
+                               * *viewCamera.GetProjectionMatrix();
+    const CIntPair screen = graphics.GetScreenSize();
+    const float afCorners[5][2] = {{fX0, fZ0}, {fX1, fZ0}, {fX1, fZ1}, {fX0, fZ1}, {fX0, fZ0}};
+    line.ClearPoints();
+    for (const auto& afCorner : afCorners)
+    {
+        const CVector3 clip = CVector3(afCorner[0], 0.0f, afCorner[1]).TransformCoord(transform);
+        line.AddPoint(static_cast<std::int32_t>(std::lround((clip.x + 1.0f) * 0.5f * static_cast<float>(screen.x))),
+                      static_cast<std::int32_t>(std::lround((1.0f - clip.y) * 0.5f * static_cast<float>(screen.y))));
+    }
+    CRenderDevice* pDevice = graphics.GetDevice();
+    if (pDevice == nullptr)
+        return;
+    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 0);
+    pDevice->SetRenderState(_RS_ZENABLE_, 0);
+    line.Render(&graphics, pDevice, nullptr, 0.0f, 0, 0);
+    pDevice->SetRenderState(_RS_ZENABLE_, 1);
+    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
+}

@@ -158,6 +158,13 @@ private:
 
 extern CGraphicalMap* g_pGraphicalMap;
 
+class CLineGraphObject;
+// The rectangle between two map points on the map plane (height 0) drawn by the line, as
+// the map is drawn about the camera's ground point through the view's camera: its five
+// corners (the first again last) in screen pixels, depth test and writes off for it.
+void DrawMapBox(CGraphics& graphics, CLineGraphObject& line, const CMapCamera& camera, CRenderView& view, float fX0,
+                float fZ0, float fX1, float fZ1);
+
 inline void CGraphicalMap::SetView(CRenderView* pView) { _pView = pView; }
 inline CRenderView* CGraphicalMap::GetView() const { return _pView; }
 inline void CGraphicalMap::SetCamera(CMapCamera* pCamera) { _pCamera = pCamera; }

@@ -118,6 +118,16 @@ public:
     static CCountry* CountryOf(const CCountryTag& tag);
     // 0 idle, 1 moving, 2 attacking, 3 defending.
     static std::int32_t GetKind(const CUnit& unit);
+    // The angle (radians about the vertical) the unit's model turns to: towards the next
+    // province while it moves, its side's angle in battle, the siege gunners' while it
+    // besieges, else the resting angle (an army pi, a fleet 5pi/4).
+    static float GetFacing(const CUnit& unit);
+    // The facing towards the head of the path: atan2(dy, dx) + pi/2 between the unit's map
+    // positions in its location and the next province (the location's y less the next's).
+    static float FaceNextProvince(const CUnit& unit);
+    // A fleet's pitch and roll at its rocking time, in battle or not.
+    static void GetRocking(float fTime, bool bInBattle, float& fPitch, float& fRoll);
+    float GetDrawnFacing(const CUnit* pUnit) const;
 
     // The marker rows of a province, for the tests and the picking.
     struct SSlot
@@ -141,10 +151,22 @@ private:
         CAnimatedUnitModel* _pModel = nullptr;
         CString _sName;
         std::int32_t _iPlacedAt = -1;      // province id of its last placement
+        std::int32_t _iPlacedKind = -1;    // the kind it was placed for
         std::int32_t _iOwnerIndex = -1;
+        float _fFacing = 0.0f;             // the angle it is drawn with
+        float _fTime = 0.0f;               // a fleet's seconds of rocking
+        double _fLastClock = -1.0;         // the clock at the last pose; -1 before the first
+        bool _bSmallArms = false;          // a fleet's fire shown for this battle
     };
 
+    // At the unit slot of its kind in its province: a fleet in port at the port, a unit in
+    // battle at its side's slot, any other at the unit position.
     void PlaceModel(CUnit& unit, SModel& model);
+    // The facing and, for a fleet, the turn towards it and the rocking, by the clock.
+    void Pose(CUnit& unit, SModel& model);
+    // A fleet in battle shows the fire at its small-arms locators 1, 3, 5 ... up to the first
+    // the model lacks.
+    void ShowSmallArmsFire(SModel& model);
     void DestroyModel(SModel& model);
     // Clears the slot of the row that holds the marker.
     static void ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker);

@@ -134,7 +134,7 @@ void CMapWorkGraphics::UpdateConstruction(CConstruction& construction)
     const CString sName = construction.GetModelName();
     if (work._iProvince != pProvince->GetId() || work._sName != sName)
     {
-        CGraphicsObject* pWalker = work._pWalker;
+        CAnimatedUnitModel2* pWalker = work._pWalker;
         work._pWalker = nullptr;
         DestroyObjects(work);
         work._pWalker = pWalker;

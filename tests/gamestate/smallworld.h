@@ -166,7 +166,10 @@ class CSessionScreen : public CNullGameIdler
 {
 public:
     CSession* GetSession() override { return _pSession; }
+    // The selection a test hands it; none by default.
+    CSelection* GetSelection() override { return _pSelection; }
     CSession* _pSession = nullptr;
+    CSelection* _pSelection = nullptr;
 };
 
 // Sessions whose posted commands stay in the test: the transports are installed for the

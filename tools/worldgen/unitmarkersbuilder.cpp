@@ -62,11 +62,11 @@ namespace
     }
 }
 
+// The ring on the province a selected unit is sent to, and the crossed-out one of an order it
+// cannot carry out; their edges stay transparent, so the clamped textures add nothing outside.
 std::vector<std::string> MakeOrderMarkerArt()
 {
     return {
-        "# The ring on the province a selected unit is sent to, and the crossed-out one of an order it",
-        "# cannot carry out; their edges stay transparent, so the clamped textures add nothing outside.",
         "texture legal_ring.tga 64 64",
         "disc 32 32 29 110 230 90 255",
         "disc 32 32 23 0 0 0 0",
@@ -150,19 +150,25 @@ std::vector<std::string> MakeWorkModelSource(const std::vector<std::string>& asR
 std::vector<std::string> ReadReligionGroups(const std::string& sFile)
 {
     std::vector<std::string> asGroups;
+    int iDepth = 0;
     for (std::string sLine : ReadLines(sFile))
     {
         const size_t iHash = sLine.find('#');
         if (iHash != std::string::npos)
             sLine.resize(iHash);
         const size_t iOpen = sLine.find("= {");
-        if (iOpen == std::string::npos || sLine.empty() || sLine[0] == '\t' || sLine[0] == ' ')
-            continue;
-        std::string sName = sLine.substr(0, iOpen);
-        while (!sName.empty() && sName.back() == ' ')
-            sName.pop_back();
-        if (!sName.empty())
-            asGroups.push_back(sName);
+        if (iDepth == 0 && iOpen != std::string::npos)
+        {
+            std::string sName = sLine.substr(0, iOpen);
+            while (!sName.empty() && (sName.back() == ' ' || sName.back() == '\t'))
+                sName.pop_back();
+            while (!sName.empty() && (sName.front() == ' ' || sName.front() == '\t'))
+                sName.erase(sName.begin());
+            if (!sName.empty())
+                asGroups.push_back(sName);
+        }
+        for (const char c : sLine)
+            iDepth += c == '{' ? 1 : c == '}' ? -1 : 0;
     }
     return asGroups;
 }
