@@ -208,6 +208,12 @@ public:
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
+    // A left press on the map is held and the mouse is a map unit or more from it.
+    bool IsDragSelecting() const;
+    // The box from the press to the map point under the mouse on the map plane, white and two
+    // pixels wide, over whatever is drawn, depth left as it was.
+    void DrawDragBox();
+    const CLineGraphObject* GetSelectionLine() const { return _pSelectionLine.get(); }
     const CList<CInputEvent>& GetInputEvents() const { return _InputEvents; }
     int GetSelectionCount() const override { return _Selection.GetObjects().GetCount(); }
     // The change notification the frame consumes: flags ORed in, ids queued (-1 for all).
@@ -558,11 +564,6 @@ private:
     bool ScreenToMap(float fX, float fY, float afPoint[3]) const;
     // The left button went down on the map and the pointer is a map unit or more from there.
     bool IsDragging(float fX, float fY) const;
-    // The same for the mouse's own position.
-    bool IsDragSelecting() const;
-    // The box from the press to the map point under the mouse on the map plane, white and two
-    // pixels wide, over whatever is drawn, depth left as it was.
-    void DrawDragBox();
     // A selection made anew: the selection and the unit panel emptied, the peace window and
     // an open domestic panel closed.
     void StartNewSelection();

@@ -505,7 +505,7 @@ void CMapUnitGraphics::UpdateMarkers()
     // A finished answer only hid itself: it goes here, so that nothing else holds it.
     for (auto it = _orderMarkers.begin(); it != _orderMarkers.end();)
     {
-        if (it->_pMarker->IsFinished())
+        if (it->_pMarker->IsOver())
         {
             _map.GetGraphics().DestroyObject(it->_pMarker, &_map.GetScene(0));
             it = _orderMarkers.erase(it);

@@ -44,6 +44,12 @@ void CProjection::Render(CGraphics* pGraphics, CRenderDevice*, const CMatrix4*, 
 
 bool CProjection::IsFinished() { return _bFinished; }
 
+bool CProjection::IsOver() const
+{
+    const float fLifetime = _pProjectionType != nullptr ? _pProjectionType->GetLifetime() : 0.0f;
+    return _bFinished || (fLifetime > 0.0f && Now() - _fStartTime >= fLifetime);
+}
+
 CProjection* CreateProjection(CGraphics& graphics, const CString& sTypeName, CScene* pScene, CGraphicsObject* pTarget)
 {
     CProjectionType* pType = dynamic_cast<CProjectionType*>(graphics.GetObjectType(sTypeName));

@@ -29,6 +29,9 @@ public:
     void Render(CGraphics* pGraphics, CRenderDevice* pDevice, const CMatrix4* pWorld, float fTime,
                 std::uint16_t iFrame, std::int32_t iUnused) override;
     bool IsFinished() override;
+    // Its type's life is over by the platform clock, drawn or not (a marker out of view is
+    // never drawn to find out).
+    bool IsOver() const;
 
     float GetStartTime() const;
     float GetPhaseTime() const;

@@ -19,7 +19,9 @@
 #include "database/countrydatabase.h"
 #include "database/unittype.h"
 #include "database/unittypedatabase.h"
+#include "gui/listbox.h"
 #include "ingame/nudgeidler.h"
+#include "maprender/nudgeeditor.h"
 #include "map/provincetemplate.h"
 #include "maprender/animatedunitmodel.h"
 #include "maprender/graphicalmap.h"
@@ -30,10 +32,12 @@
 #include "maprender/provincegfx.h"
 #include "military/army.h"
 #include "military/regiment.h"
+#include "military/war.h"
 #include "province/colonyconstruction.h"
 #include "province/militaryconstruction.h"
 #include "province/province.h"
 #include "province/selection.h"
+#include "render/linegraphobject.h"
 #include "render/nullrenderdevice.h"
 #include "render/renderview.h"
 #include "shell/application.h"
@@ -162,6 +166,25 @@ protected:
     {
         const CIntPoint& at = province.GetTemplate()->_unitPosition;
         return ScreenOf(static_cast<float>(at.x), static_cast<float>(at.y), 1.1f);
+    }
+
+    // A left press at one point, a frame with the mouse at the other (where the check runs),
+    // and the release there.
+    template <typename TCheck>
+    void Drag(const CIntPair& from, const CIntPair& to, TCheck check)
+    {
+        _mouse._Position = from;
+        Frame(0.0);
+        CInputEvent down(&_mouse, CInputEvent::_CODE_BUTTON_PRESSED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(down);
+        Frame(0.0);
+        _mouse._Position = to;
+        static_cast<CNullRenderDevice&>(*g_pGraphics->GetDevice()).ClearCalls();
+        Frame(0.0);
+        check();
+        CInputEvent up(&_mouse, CInputEvent::_CODE_BUTTON_RELEASED_, CInputEvent::_BUTTON_LEFT_);
+        _pIdler->HandleInput(up);
+        Frame(0.0);
     }
 
     CSelectable* Selected() const
@@ -398,61 +421,98 @@ TEST_F(InGameUnitsOnMapTest, ALegalAndAnIllegalOrderAnswerWithTheirMarkerAndSoun
     EXPECT_TRUE(Units().GetOrderMarkers().empty());
 }
 
-TEST_F(InGameUnitsOnMapTest, ABoxIsDrawnWhileItIsDraggedAndANewSelectionClosesTheSideWindows)
+TEST_F(InGameUnitsOnMapTest, ABoxIsDrawnWhileItIsDraggedAndSelectsWhatItCovers)
 {
     CProvince* pProvince = QuietProvince();
     ASSERT_NE(nullptr, pProvince);
     CArmy* pArmy = Raise(pProvince);
     Frame();
-    _pIdler->ToggleDomesticPanel();
-    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
     const CIntPair unit = UnitPoint(*pProvince);
-    const CIntPair from(unit.x - 60, unit.y - 60), to(unit.x + 60, unit.y + 60);
-    _mouse._Position = from;
-    Frame(0.0);
-    CInputEvent down(&_mouse, CInputEvent::_CODE_BUTTON_PRESSED_, CInputEvent::_BUTTON_LEFT_);
-    _pIdler->HandleInput(down);
-    Frame(0.0);
-    _mouse._Position = to;
     auto& device = static_cast<CNullRenderDevice&>(*g_pGraphics->GetDevice());
+    const auto stripsDrawn = [&]() { return device.CountCalls("DrawPrimitiveUP"); };
     device.ClearCalls();
     Frame(0.0);
-    EXPECT_TRUE(_pIdler->IsDragSelecting());
-    EXPECT_EQ(3, _pIdler->GetCursor());
-    // One strip of two triangles a side of the box, screen-space vertices.
-    EXPECT_LE(1u, device.CountCalls("DrawPrimitiveUP"));
-    CInputEvent up(&_mouse, CInputEvent::_CODE_BUTTON_RELEASED_, CInputEvent::_BUTTON_LEFT_);
-    _pIdler->HandleInput(up);
-    Frame(0.0);
+    const std::size_t iWithout = stripsDrawn();
+    const CIntPair from(unit.x - 60, unit.y - 60), to(unit.x + 60, unit.y + 60);
+    Drag(from, to, [&]() {
+        EXPECT_TRUE(_pIdler->IsDragSelecting());
+        EXPECT_EQ(3, _pIdler->GetCursor());
+        // The box's four sides, one batch of screen-space triangles, corner to corner.
+        EXPECT_LE(iWithout + 1, stripsDrawn());
+        const CLineGraphObject* pLine = _pIdler->GetSelectionLine();
+        ASSERT_NE(nullptr, pLine);
+        ASSERT_EQ(5u, pLine->GetPointCount());
+        // The corners lie on the map plane, the pointer's points on the ground above it.
+        EXPECT_NEAR(from.x, pLine->GetPoint(0).x, 30.0f);
+        EXPECT_NEAR(to.x, pLine->GetPoint(2).x, 30.0f);
+        EXPECT_EQ(pLine->GetPoint(0).x, pLine->GetPoint(4).x);
+        EXPECT_EQ(pLine->GetPoint(0).y, pLine->GetPoint(4).y);
+    });
     EXPECT_FALSE(_pIdler->IsDragSelecting());
     EXPECT_TRUE(pArmy->IsSelected()) << "the box did not take the army it covers";
-    EXPECT_FALSE(_pIdler->IsDomesticPanelShown()) << "the box left the domestic panel open";
 }
 
-TEST_F(InGameUnitsOnMapTest, TheCursorSaysAttackOverAnEnemyAndExploreOverTheUnknown)
+TEST_F(InGameUnitsOnMapTest, ANewClickOrBoxClosesTheDomesticPanelAndThePeaceWindow)
+{
+    Frame();
+    // Points of the map that no window covers while the domestic panel is open.
+    _pIdler->ToggleDomesticPanel();
+    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
+    std::vector<CIntPair> aFree;
+    const CIntPair screen = g_pGraphics->GetScreenSize();
+    for (int y = screen.y / 3; y < screen.y * 5 / 6 && aFree.size() < 2; y += 40)
+        for (int x = screen.x - 40; x > screen.x / 2 && aFree.size() < 2; x -= 40)
+        {
+            _mouse._Position = CIntPair(x, y);
+            Frame(0.0);
+            if (CGuiManager::GetInstance()->GetHovered() == nullptr
+                && (aFree.empty() || std::abs(aFree[0].x - x) + std::abs(aFree[0].y - y) > 100))
+                aFree.push_back(CIntPair(x, y));
+        }
+    ASSERT_EQ(2u, aFree.size()) << "the domestic panel covers the whole map";
+    Drag(aFree[0], aFree[1], [] {});
+    EXPECT_FALSE(_pIdler->IsDomesticPanelShown()) << "the box left the domestic panel open";
+    _pIdler->ToggleDomesticPanel();
+    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
+    Click(CInputEvent::_BUTTON_LEFT_, aFree[0]);
+    EXPECT_FALSE(_pIdler->IsDomesticPanelShown()) << "the click left the domestic panel open";
+}
+
+TEST_F(InGameUnitsOnMapTest, TheCursorOverTheTargetSaysWhatTheOrderWouldDo)
 {
     CProvince* pProvince = QuietProvince();
     ASSERT_NE(nullptr, pProvince);
     CArmy* pArmy = Raise(pProvince);
+    Frame();
     ASSERT_TRUE(_pIdler->AddToSelection(pArmy));
-    // Over the player's own province: move there.
+    // Over the army itself, one of the player's: selected; beside it, the player's own land:
+    // move there.
     _mouse._Position = UnitPoint(*pProvince);
     Frame(0.0);
+    EXPECT_EQ(4, _pIdler->GetCursor());
+    const CIntPoint& at = pProvince->GetTemplate()->_unitPosition;
+    _mouse._Position = ScreenOf(static_cast<float>(at.x) + 3.0f, static_cast<float>(at.y), 0.0f);
     Frame(0.0);
     EXPECT_EQ(6, _pIdler->GetCursor());
-    // Over a province the player has not discovered: exploration.
-    const CCountryTag sweden = TagOf("SWE");
+    // Land of a country at war with the player's: attack there.
+    CWar* pWar = new CWar();
+    pWar->SetName("Test war");
+    GetGameState().AddActiveWar(pWar);
+    pWar->AddAttacker(TagOf("SWE"), false, false);
+    pWar->AddDefender(TagOf("DAN"), false, false);
+    ASSERT_TRUE(GetGameState().GetCountry(TagOf("SWE").GetIndex())->IsAtWarWith(TagOf("DAN")));
+    CProvince* pEnemy = nullptr;
     for (CProvince* pOther : GetProvinceList())
-        if (pOther != nullptr && pOther->IsLand() && !pOther->IsDiscoveredBy(sweden) && pOther->GetOwnerTag().IsNull())
-        {
-            _pIdler->CenterOnProvince(pOther);
-            _mouse._Position = CIntPair(512, 384);
-            Frame(0.0);
-            Frame(0.0);
-            // A click there would be dropped for the unknown province: nothing is picked.
-            EXPECT_TRUE(_pIdler->GetCursor() == 9 || _pIdler->GetCursor() == 4) << _pIdler->GetCursor();
-            break;
-        }
+        if (pEnemy == nullptr && pOther != nullptr && pOther->IsLand() && pOther->GetOwnerTag() == TagOf("DAN")
+            && pOther->IsDiscoveredBy(TagOf("SWE")) && pOther->GetUnits().IsEmpty())
+            pEnemy = pOther;
+    ASSERT_NE(nullptr, pEnemy);
+    _pIdler->CenterOnProvince(pEnemy);
+    const CIntPoint& enemyAt = pEnemy->GetTemplate()->_unitPosition;
+    _mouse._Position = ScreenOf(static_cast<float>(enemyAt.x) + 3.0f, static_cast<float>(enemyAt.y), 0.0f);
+    Frame(0.0);
+    Frame(0.0);
+    EXPECT_EQ(7, _pIdler->GetCursor()) << "over land of a country at war";
 }
 
 TEST_F(InGameUnitsOnMapTest, TheEditorsTestArmyIsItsCountrysAndAClickOnItPicksIt)
@@ -471,7 +531,7 @@ TEST_F(InGameUnitsOnMapTest, TheEditorsTestArmyIsItsCountrysAndAClickOnItPicksIt
     EXPECT_NE(nullptr, sweden.GetUnits().Find(pArmy)) << "the test army is not its country's";
 
     // A land province selected shows the army; a click on its model picks it, which deselects.
-    CProvince* pCapital = GetGameState().GetCapitalProvince(TagOf("SWE"));
+    CProvince* pCapital = QuietProvince();
     ASSERT_NE(nullptr, pCapital);
     editor.ClickProvince(pCapital, pCapital->GetTemplate()->GetCentre());
     ASSERT_EQ(pCapital, pArmy->GetLocation());
