@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "country/countrypathaccess.h"
+#include "database/countrydatabase.h"
 #include "gamestate/gamestate.h"
 #include "map/map.h"
 #include "map/pathsearch.h"
@@ -169,7 +170,10 @@ void CMapWorkGraphics::MakeWalker(CColonyConstruction& colonist, SWork& work)
     CPathSearch search;
     const CCountryPathAccess access(colonist.GetCountryTag());
     std::vector<std::int32_t> aiRoute;
-    if (pOrigin != colonist.GetProvince()
+    // The route is the country's own; without the country there is none.
+    const CCountryTag& tag = colonist.GetCountryTag();
+    if (pOrigin != colonist.GetProvince() && tag.NamesCountry() && PeekCountryDatabase() != nullptr
+        && tag.GetIndex() < PeekCountryDatabase()->GetCount() && PeekCountry(tag) != nullptr
         && search.SearchForCountry(access, work._iOrigin, colonist.GetProvince()->GetId(), aiRoute))
         work._aiRoute = aiRoute;
     // The search may hand the start back as the route's first step.

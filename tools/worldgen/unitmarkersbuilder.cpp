@@ -66,7 +66,7 @@ namespace
 // cannot carry out; their edges stay transparent, so the clamped textures add nothing outside.
 std::vector<std::string> MakeOrderMarkerArt()
 {
-    return {
+    std::vector<std::string> as = {
         "texture legal_ring.tga 64 64",
         "disc 32 32 29 110 230 90 255",
         "disc 32 32 23 0 0 0 0",
@@ -74,9 +74,11 @@ std::vector<std::string> MakeOrderMarkerArt()
         "texture illegal_ring.tga 64 64",
         "disc 32 32 29 235 60 40 255",
         "disc 32 32 23 0 0 0 0",
-        "rect 14 29 36 6 235 60 40 255",
-        "rect 29 14 6 36 235 60 40 255",
     };
+    // The bar across the forbidding ring, from its upper left to its lower right, in steps.
+    for (int i = 14; i <= 46; i += 2)
+        as.push_back("rect " + std::to_string(i - 2) + " " + std::to_string(i - 2) + " 6 6 235 60 40 255");
+    return as;
 }
 
 std::vector<std::string> MakeWorkModelSource(const std::vector<std::string>& asReligionGroups)
