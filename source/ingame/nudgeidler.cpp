@@ -18,6 +18,7 @@
 #include "gui/textbox.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
+#include "foundation/idregistry.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/nudgeeditor.h"
@@ -119,8 +120,8 @@ CNudgeIdler::~CNudgeIdler()
         if (g_pGraphicalMap->GetView() == &_View)
             g_pGraphicalMap->SetView(nullptr);
     }
-    if (_pTestArmy != nullptr)
-        _pTestArmy->SetLocation(nullptr);
+    if (CArmy* pArmy = GetTestArmy())
+        pArmy->SetLocation(nullptr);
     RemoveCreatedTrade();
 }
 
@@ -212,13 +213,14 @@ void CNudgeIdler::Init()
     state.SetPlayerTag(sweden);
     // The test army is the test country's, with a run-time id and no name.
     CCountry* pSweden = !sweden.IsNull() ? PeekCountry(sweden) : nullptr;
-    if (pSweden != nullptr && _pTestArmy == nullptr)
+    if (pSweden != nullptr && GetTestArmy() == nullptr)
     {
-        _pTestArmy = new CArmy();
-        _pTestArmy->RegisterNew();
-        _pTestArmy->SetName(CString());
-        _pTestArmy->SetOwnerTag(sweden);
-        pSweden->AddUnit(_pTestArmy);
+        CArmy* pArmy = new CArmy();
+        pArmy->RegisterNew();
+        pArmy->SetName(CString());
+        pArmy->SetOwnerTag(sweden);
+        pSweden->AddUnit(pArmy);
+        _TestArmyId = pArmy->GetId();
     }
 
     if (CBuildingDatabase* pBuildings = GetBuildingDatabase())
@@ -279,8 +281,10 @@ void CNudgeIdler::Exit()
     }
     if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == &_View)
         g_pGraphicalMap->SetView(nullptr);
-    if (_pTestArmy != nullptr)
-        _pTestArmy->SetLocation(nullptr);
+    // The army stays its country's, off the map; the editor lets go of it.
+    if (CArmy* pArmy = GetTestArmy())
+        pArmy->SetLocation(nullptr);
+    _TestArmyId = CId();
     if (_pWindow != nullptr)
     {
         _pWindow->Close();
@@ -548,12 +552,13 @@ void CNudgeIdler::OnKindChanged(CGuiElement*)
 
 void CNudgeIdler::PlaceTestArmy()
 {
-    if (_pTestArmy == nullptr || _pSelection == nullptr || !_pSelection->IsLand())
+    CArmy* pArmy = GetTestArmy();
+    if (pArmy == nullptr || _pSelection == nullptr || !_pSelection->IsLand())
         return;
-    if (_pTestArmy->GetLocation() == _pSelection)
-        _pTestArmy->SetLocation(nullptr);
-    _pTestArmy->PlaceModel(_pSelection);
-    _pTestArmy->UpdateGraphics();
+    if (pArmy->GetLocation() == _pSelection)
+        pArmy->SetLocation(nullptr);
+    pArmy->PlaceModel(_pSelection);
+    pArmy->UpdateGraphics();
 }
 
 void CNudgeIdler::SetShown(const char* pName, bool bShown)
@@ -718,3 +723,9 @@ void CNudgeIdler::OnSelectPort() { SetKind(CNudgeEditor::_KIND_PORT_); }
 void CNudgeIdler::OnSelectTrade() { SetKind(CNudgeEditor::_KIND_TRADE_); }
 void CNudgeIdler::OnSelectManufactory() { SetKind(CNudgeEditor::_KIND_MANUFACTORY_); }
 void CNudgeIdler::OnSelectText() { SetKind(CNudgeEditor::_KIND_TEXT_); }
+
+CArmy* CNudgeIdler::GetTestArmy() const
+{
+    // Looked up by id: the country owns it and a new game deletes it.
+    return _TestArmyId.IsNull() ? nullptr : dynamic_cast<CArmy*>(FindIdObject(_TestArmyId));
+}

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/id.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
 #include "gamestate/nullgameidler.h"
@@ -77,7 +78,8 @@ public:
     CNudgeEditor* GetEditor() const { return _pEditor.get(); }
     CWindow* GetWindow() const { return _pWindow; }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
-    CArmy* GetTestArmy() const { return _pTestArmy; }
+    // The test country's army the editor shows in the selected land province; null when none.
+    CArmy* GetTestArmy() const;
     const std::vector<CString>& GetPrinted() const { return _asPrinted; }
     CCheatConsole* GetConsole() const { return _pConsole.get(); }
     // The six kind check boxes as one radio group (null without the window).
@@ -142,7 +144,7 @@ private:
     CWindow* _pWindow = nullptr;           // the GUI manager deletes it once closed
     std::vector<CNudgeDelegate> _Delegates;
     std::unique_ptr<CNudgeEditor> _pEditor;
-    CArmy* _pTestArmy = nullptr;             // the test country's
+    CId _TestArmyId;                         // the test country's army
     const CBuilding* _pManufactory = nullptr;   // "university", not owned
     bool _bManufactoryAdded = false;            // the selection got it from the editor
     double _fLastFrame = 0.0;
