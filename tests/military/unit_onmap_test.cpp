@@ -10,6 +10,8 @@
 #include "country/leader.h"
 #include "gamestate/graphicalmapbase.h"
 #include "military/army.h"
+#include "military/combat.h"
+#include "military/combatmanager.h"
 #include "military/navy.h"
 #include "province/selection.h"
 #include "shell/nullsoundsystem.h"
@@ -124,6 +126,8 @@ namespace
             return pUnit;
         }
 
+        static void War(const char* pFirst, const char* pSecond) { StartWar("War", {pFirst}, {pSecond}); }
+
         CUnitOnMapRecorder _map;
         CUnitOnMapSounds* _pSounds = nullptr;   // owned by the sound holder
         CSelection _selection;
@@ -232,4 +236,19 @@ TEST_F(UnitOnMap, TheSubunitListHasALineASubunitUpToFifty)
     EXPECT_EQ(50, std::count(sList.begin(), sList.end(), '\n'));
     const CSubUnit* pFirst = pArmy->GetSubUnit(0);
     EXPECT_EQ(0u, sList.find((pFirst->GetName() + " " + pFirst->GetSizeText() + " (").ToStdString())) << sList;
+}
+
+TEST_F(UnitOnMap, ABattlesLossesFloatBesideEachOtherOverTheProvinceAsCombatLossTexts)
+{
+    War("SWE", "DAN");
+    CArmy* pSwedes = Named<CArmy>("Swedes", "SWE", 3, 2);
+    CArmy* pDanes = Named<CArmy>("Danes", "DAN", 3, 2);
+    const std::shared_ptr<CCombat> pBattle = GetGameState().GetCombatManager().CreateCombat(&Province(3), CCombat::_KIND_LAND_, pSwedes, pDanes);
+    ASSERT_NE(nullptr, pBattle);
+    _screen._asMapTexts.clear();
+    pBattle->GetAttacker().ShowLossText(CFixedPoint(1234));
+    pBattle->GetDefender().ShowLossText(CFixedPoint(56));
+    // Below one man nothing shows.
+    pBattle->GetDefender().ShowLossText(CFixedPoint::FromRaw(500));
+    EXPECT_EQ((std::vector<std::string>{"CombatLoss 3 -1234 -0.8 3", "CombatLoss 3 -56 0.8 3"}), _screen._asMapTexts);
 }

@@ -35,6 +35,10 @@
 #include "military/war.h"
 #include "province/colonyconstruction.h"
 #include "province/militaryconstruction.h"
+#include "province/missionaryconstruction.h"
+#include "database/religion.h"
+#include "database/religiongroup.h"
+#include "maprender/animatedmaptext.h"
 #include "province/province.h"
 #include "province/selection.h"
 #include "render/linegraphobject.h"
@@ -286,6 +290,35 @@ TEST_F(InGameUnitsOnMapTest, ConstructionModelsArePickedAndGoWithTheirWork)
     EXPECT_FALSE(pProvince->HasConstructions());
     EXPECT_EQ(iBefore - 1, Works().GetCount()) << "the model outlived its work";
     Frame();
+
+    // A missionary is the figure of its country's religion group.
+    auto* pMissionary = new CMissionaryConstruction();
+    pMissionary->SetCountry(TagOf("SWE"));
+    pMissionary->SetDates(state.GetDate(), CDate::FromTotalDays(state.GetDate().GetTotalDays() + 30));
+    pProvince->AddConstruction(pMissionary);
+    const CReligion* pFaith = GetGameState().GetCountry(TagOf("SWE").GetIndex())->GetReligion();
+    ASSERT_NE(nullptr, pFaith);
+    EXPECT_EQ(pFaith->GetGroup()->GetName() + "_missionary", pMissionary->GetModelName());
+    EXPECT_NE(nullptr, Works().GetModel(pMissionary));
+}
+
+TEST_F(InGameUnitsOnMapTest, LossesAndASiegesStatusFloatOverTheProvinceInTheirOwnLook)
+{
+    CProvince* pProvince = QuietProvince();
+    ASSERT_NE(nullptr, pProvince);
+    CProvinceGfx& record = *g_pGraphicalMap->GetProvinceGfx(pProvince->GetId());
+    const int iBefore = record.GetActiveTexts().GetCount();
+    _pIdler->AddMapText(pProvince, CString("-120"), "CombatLoss", -0.8f, 3.0f);
+    _pIdler->AddMapText(pProvince, CString("Walls breached"), "siegeinfo", 0.0f, 2.0f);
+    // Both shown at once, neither queued behind the other.
+    ASSERT_EQ(iBefore + 2, record.GetActiveTexts().GetCount());
+    EXPECT_TRUE(record.GetQueuedTexts().IsEmpty());
+    CAnimatedMapText* pLoss = *std::next(record.GetActiveTexts().begin(), iBefore);
+    CAnimatedMapText* pStatus = *std::next(record.GetActiveTexts().begin(), iBefore + 1);
+    // Raised over the province, the loss moved off its centre.
+    EXPECT_NEAR(-0.8f, pLoss->GetLocalMatrix()->m[3][0] - pStatus->GetLocalMatrix()->m[3][0], 1e-4f);
+    EXPECT_NEAR(1.0f, pLoss->GetLocalMatrix()->m[3][1] - pStatus->GetLocalMatrix()->m[3][1], 1e-4f);
+    EXPECT_EQ("", ErrorLines()) << "a map text type is missing";
 }
 
 TEST_F(InGameUnitsOnMapTest, AColonistWalksFromTheCapitalAndVanishesWhenItArrives)
