@@ -251,6 +251,8 @@ void BM_MapFrameUnits(benchmark::State& state)
         graphics.UpdateTimedObjects();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // What the last frame drew of the scenes: the units, works and marker among it.
+    state.counters["objects"] = static_cast<double>(CGraphics::GetSceneObjectsDrawn());
     map.SetView(nullptr);
     map.SetCamera(nullptr);
 }
