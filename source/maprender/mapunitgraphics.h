@@ -12,9 +12,16 @@
 //
 // Models: a unit's model is made on its first UpdateUnitGraphics (army: its culture's name,
 // "_" and its owner's sprite level; navy: the type of its ship with the most base cannons,
-// "cog" when none has any), placed at its province's unit position, shows
-// "walk" while moving, "fire" in battle, else "idle", and its flag alone while the camera is
-// far.
+// "cog" when none has any), placed at its province's unit position (a fleet in port at the
+// port, a unit in battle at its side's slot), shows "walk" while moving, "fire" in battle and
+// while an army besieges, else "idle", and its flag alone while the camera is far. Its facing
+// follows the state every time it is updated: armies turn at once, fleets a radian a second
+// by the platform clock, rocking as they lie; a fleet entering battle shows the fire at its
+// small-arms locators.
+//
+// Selection: a selected unit has a "selection_projection" marker on the ground under it,
+// which follows it; an order's answer is kept until its type's time is out. Both are
+// destroyed here, never by the graphics object's timed list, so nothing else holds them.
 //
 // Arrows: a selected unit that moves shows one CMoveArrow along its path (a segment a leg,
 // in scene 0); its fill is 100 a leg ended since it was made plus the current leg's percent,
