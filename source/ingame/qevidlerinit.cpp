@@ -197,8 +197,10 @@ void CQevIdler::Init()
         _pMapView->UpdateViewFrustum();
         if (_pGraphics != nullptr && _pSelectionLine == nullptr)
         {
+            // It draws from memory and holds nothing of the device: not registered with the
+            // graphics object, which may go before this screen does.
             _pSelectionLine = std::make_unique<CLineGraphObject>(
-                CPoint16Value{static_cast<std::uint16_t>(iWidth), static_cast<std::uint16_t>(iHeight)}, _pGraphics);
+                CPoint16Value{static_cast<std::uint16_t>(iWidth), static_cast<std::uint16_t>(iHeight)}, nullptr);
             _pSelectionLine->SetWidth(2.0f);
             _pSelectionLine->SetColour(CColor(1.0f, 1.0f, 1.0f, 1.0f));
         }
