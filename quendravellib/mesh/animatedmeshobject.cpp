@@ -69,6 +69,10 @@ void CAnimatedMeshObject::Animate()
     SetPhase(_iPhaseIndex);
     if (_pController != nullptr)
         _pController->AdvanceTime(_fPendingDelta);
+    // The type's frames and text texture are shared: this object's texture goes in just
+    // before the type draws it.
+    if (_iTexture >= 0 && _pMeshType != nullptr && g_pGraphics != nullptr)
+        _pMeshType->SetTextTexture(g_pGraphics->GetTextureHandler().GetTexture(_iTexture));
     _fPendingDelta = 0.0f;
 }
 

@@ -36,6 +36,8 @@ public:
     float GetClock() const;
     // Applied at every Animate while not negative.
     void SetPhaseIndex(std::int16_t iPhase);
+    // The pending time applied, and the texture set by name handed to the type as its text
+    // texture (the material that names "text.tga" draws it).
     void Animate();
     void AdvanceBy(float fDelta);
     bool SetTextureByName(const CString& sName);

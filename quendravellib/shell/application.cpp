@@ -348,6 +348,8 @@ CApplication* CApplication::GetCurrentApplication() { return s_pCurrentApplicati
 
 void CApplication::SetSleep(FSleep pSleep) { s_pSleep = pSleep != nullptr ? pSleep : SleepFor; }
 
+void CApplication::Sleep(int iMilliseconds) { s_pSleep(iMilliseconds); }
+
 void CApplication::ResetAppliedVolumes()
 {
     s_fAppliedEffectsVolume = -1.0f;

@@ -93,6 +93,8 @@ public:
     // The pause at the start of every pass; tests install one that does not wait.
     using FSleep = void (*)(int iMilliseconds);
     static void SetSleep(FSleep pSleep);
+    // A pause of the program through the installed sleep (a screen's wait at its start).
+    static void Sleep(int iMilliseconds);
     // The volumes last given to the sound system and the music player (both -1 at start).
     static void ResetAppliedVolumes();
 

@@ -51,6 +51,10 @@ public:
     virtual void SelectUnit(const CId& id) = 0;
     // A floating text over the province, in the look of the "MessageMapText" type.
     virtual void AddMessageMapText(CProvince* pProvince, const CString& sText) = 0;
+    // A floating text of the map text type over the province, shown at once, moved by fShift
+    // along both map axes and raised by fHeight: the battle losses ("CombatLoss") and a
+    // siege's status ("siegeinfo"). Screens without a map show nothing.
+    virtual void AddMapText(CProvince*, const CString&, const char*, float, float) {}
     // A popup of the message; the screen owns the copy. With bCallback its activation is the
     // sender's callback, which a two-button popup offers. Other screens delete it.
     virtual void AddMessagePopup(CMessage* pMessage, bool bCallback);

@@ -20,6 +20,11 @@ void CGraphicalMapBase::BuildMoveArrow(CUnit&) {}
 void CGraphicalMapBase::AdvanceMoveArrow(CUnit&, std::int32_t, bool) {}
 void CGraphicalMapBase::FinishMoveArrowLeg(CUnit&) {}
 void CGraphicalMapBase::DeleteMoveArrow(CUnit&, bool) {}
+void CGraphicalMapBase::AddSelectionMarker(CUnit&) {}
+void CGraphicalMapBase::RemoveSelectionMarker(CUnit&) {}
+void CGraphicalMapBase::ShowOrderMarker(CUnit&, const CProvince&, bool) {}
+void CGraphicalMapBase::UpdateConstructionGraphics(CConstruction&) {}
+void CGraphicalMapBase::ForgetConstruction(CConstruction&) {}
 
 CGraphicalMapBase& GetCurrentGraphicalMap() { return s_pCurrentMap != nullptr ? *s_pCurrentMap : GetNullGraphicalMap(); }
 

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class CConstruction;
+class CProvince;
 class CUnit;
 
 class CGraphicalMapBase
@@ -42,6 +44,18 @@ public:
     virtual void AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone);
     virtual void FinishMoveArrowLeg(CUnit& unit);
     virtual void DeleteMoveArrow(CUnit& unit, bool bKeepFill);
+    // The marker under a selected unit, made on selection and removed on deselection; it
+    // follows the unit from frame to frame.
+    virtual void AddSelectionMarker(CUnit& unit);
+    virtual void RemoveSelectionMarker(CUnit& unit);
+    // The answer to a move order of a selected unit: the legal or illegal marker on the
+    // target, where the unit would stand there.
+    virtual void ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal);
+    // A construction's model and progress bar made or brought up to date (its province, its
+    // progress, a colonist's walk); ForgetConstruction drops them for one being deleted and
+    // asks nothing of it. Neither reads or writes game state.
+    virtual void UpdateConstructionGraphics(CConstruction& construction);
+    virtual void ForgetConstruction(CConstruction& construction);
 };
 
 // The map the units show on: the one installed, else the null map.

@@ -221,13 +221,7 @@ CAnimatedUnitModel2* CQevGraphics::CreateAnimatedUnitModel2(CSelectable* pOwner,
 
 CProjection* CQevGraphics::CreateProjection(const CString& sTypeName, CScene* pScene, CGraphicsObject* pTarget)
 {
-    CProjectionType* pType = FindGameType<CProjectionType>(sTypeName);
-    if (pType == nullptr)
-        return nullptr;
-    CProjection* pProjection = new CProjection(pType, pTarget);
-    if (pScene != nullptr)
-        pScene->AddObject(pProjection);
-    return pProjection;
+    return ::CreateProjection(*this, sTypeName, pScene, pTarget);
 }
 
 CQevGraphics* GetQevGraphics() { return dynamic_cast<CQevGraphics*>(g_pGraphics); }

@@ -18,6 +18,7 @@
 #include "gui/textbox.h"
 #include "map/map.h"
 #include "map/provincetemplate.h"
+#include "foundation/idregistry.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/nudgeeditor.h"
@@ -28,6 +29,8 @@
 #include "qevapplication.h"
 #include "gui/qevgraphics.h"
 #include "render/graphics.h"
+#include "render/objecttype.h"
+#include "shell/application.h"
 #include "render/renderdevice.h"
 #include "shell/keyboard.h"
 #include "dialogs/cheatconsole.h"
@@ -117,8 +120,8 @@ CNudgeIdler::~CNudgeIdler()
         if (g_pGraphicalMap->GetView() == &_View)
             g_pGraphicalMap->SetView(nullptr);
     }
-    if (_pTestArmy != nullptr)
-        _pTestArmy->SetLocation(nullptr);
+    if (CArmy* pArmy = GetTestArmy())
+        pArmy->SetLocation(nullptr);
     RemoveCreatedTrade();
 }
 
@@ -150,6 +153,14 @@ void CNudgeIdler::Init()
     // The loading screen, and the map made the first time a screen needs it.
     if (auto* pGraphics = dynamic_cast<CQevGraphics*>(_pGraphics))
         pGraphics->ShowLoadingScreen(_LOADING_TEXT_, true, false);
+    // The front end's types go, the game's come, as for a game; the loading screen stays a
+    // moment.
+    if (_pGraphics != nullptr)
+    {
+        _pGraphics->UnloadTypes(CObjectType::_LOAD_FRONTEND_);
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
+    }
+    CApplication::Sleep(_START_PAUSE_MS_);
     if (_pApplication != nullptr && _pGraphics != nullptr)
         _pApplication->InitGraphicalMap();
 
@@ -200,10 +211,16 @@ void CNudgeIdler::Init()
             pProvince->Discover(sweden, state.GetDate(), false, false);
     }
     state.SetPlayerTag(sweden);
-    if (!sweden.IsNull())
+    // The test army is the test country's, with a run-time id and no name.
+    CCountry* pSweden = !sweden.IsNull() ? PeekCountry(sweden) : nullptr;
+    if (pSweden != nullptr && GetTestArmy() == nullptr)
     {
-        _pTestArmy = std::make_unique<CArmy>();
-        _pTestArmy->SetOwnerTag(sweden);
+        CArmy* pArmy = new CArmy();
+        pArmy->RegisterNew();
+        pArmy->SetName(CString());
+        pArmy->SetOwnerTag(sweden);
+        pSweden->AddUnit(pArmy);
+        _TestArmyId = pArmy->GetId();
     }
 
     if (CBuildingDatabase* pBuildings = GetBuildingDatabase())
@@ -264,9 +281,10 @@ void CNudgeIdler::Exit()
     }
     if (g_pGraphicalMap != nullptr && g_pGraphicalMap->GetView() == &_View)
         g_pGraphicalMap->SetView(nullptr);
-    if (_pTestArmy != nullptr)
-        _pTestArmy->SetLocation(nullptr);
-    _pTestArmy.reset();
+    // The army stays its country's, off the map; the editor lets go of it.
+    if (CArmy* pArmy = GetTestArmy())
+        pArmy->SetLocation(nullptr);
+    _TestArmyId = CId();
     if (_pWindow != nullptr)
     {
         _pWindow->Close();
@@ -371,18 +389,20 @@ void CNudgeIdler::OnMapClick(float fX, float fY)
 {
     if (g_pGraphicalMap == nullptr)
         return;
+    // A unit model under the pointer is picked before the province under it.
     bool bOverSea = false;
-    CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(fX, fY), &_View, bOverSea);
-    CProvince* pProvince = pRecord != nullptr ? CProvince::FindProvince(pRecord->GetProvinceId()) : nullptr;
+    CSelectable* pPicked = g_pGraphicalMap->PickSelectable(CVector2(fX, fY), nullptr, bOverSea);
+    CProvince* pProvince =
+        pPicked != nullptr && pPicked->GetKind() == CSelectable::_KIND_PROVINCE_ ? static_cast<CProvince*>(pPicked) : nullptr;
     float fMapX = 0.0f, fMapZ = 0.0f;
     CIntPoint pixel(0, 0);
     if (g_pGraphicalMap->ScreenToMap(CVector2(fX, fY), &_View, fMapX, fMapZ))
         pixel = CIntPoint(static_cast<std::int32_t>(std::floor(fMapX + 0.5f)),
                           static_cast<std::int32_t>(std::floor(fMapZ + 0.5f)));
-    ClickProvince(pProvince, pixel);
+    ClickProvince(pProvince, pixel, pPicked != nullptr && pProvince == nullptr);
 }
 
-void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
+void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel, bool bOtherObject)
 {
     if (_pEditor == nullptr)
         return;
@@ -419,7 +439,7 @@ void CNudgeIdler::ClickProvince(CProvince* pProvince, const CIntPoint& pixel)
     }
     // Another province, or nothing.
     RemoveManufactory();
-    if (pProvince != nullptr)
+    if (pProvince != nullptr || bOtherObject)
         RemoveCreatedTrade();
     if (pProvince == nullptr || pProvince->GetTemplate() == nullptr)
     {
@@ -532,12 +552,13 @@ void CNudgeIdler::OnKindChanged(CGuiElement*)
 
 void CNudgeIdler::PlaceTestArmy()
 {
-    if (_pTestArmy == nullptr || _pSelection == nullptr || !_pSelection->IsLand())
+    CArmy* pArmy = GetTestArmy();
+    if (pArmy == nullptr || _pSelection == nullptr || !_pSelection->IsLand())
         return;
-    if (_pTestArmy->GetLocation() == _pSelection)
-        _pTestArmy->SetLocation(nullptr);
-    _pTestArmy->PlaceModel(_pSelection);
-    _pTestArmy->UpdateGraphics();
+    if (pArmy->GetLocation() == _pSelection)
+        pArmy->SetLocation(nullptr);
+    pArmy->PlaceModel(_pSelection);
+    pArmy->UpdateGraphics();
 }
 
 void CNudgeIdler::SetShown(const char* pName, bool bShown)
@@ -702,3 +723,9 @@ void CNudgeIdler::OnSelectPort() { SetKind(CNudgeEditor::_KIND_PORT_); }
 void CNudgeIdler::OnSelectTrade() { SetKind(CNudgeEditor::_KIND_TRADE_); }
 void CNudgeIdler::OnSelectManufactory() { SetKind(CNudgeEditor::_KIND_MANUFACTORY_); }
 void CNudgeIdler::OnSelectText() { SetKind(CNudgeEditor::_KIND_TEXT_); }
+
+CArmy* CNudgeIdler::GetTestArmy() const
+{
+    // Looked up by id: the country owns it and a new game deletes it.
+    return _TestArmyId.IsNull() ? nullptr : dynamic_cast<CArmy*>(FindIdObject(_TestArmyId));
+}

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/id.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
 #include "gamestate/nullgameidler.h"
@@ -51,6 +52,7 @@ class CNudgeIdler : public CIdler, public CNullGameIdler
 public:
     using CNudgeDelegate = CGuiOwnerDelegate<CNudgeIdler>;
     static constexpr const char* _LOADING_TEXT_ = "Nudge nudge... ";
+    static constexpr int _START_PAUSE_MS_ = 1000;
 
     // The graphics object may be null (a headless test).
     CNudgeIdler(CGraphics* pGraphics, CGuiManager* pGuiManager, CQevApplication* pApplication);
@@ -69,13 +71,15 @@ public:
     // A left click on the map at the screen point: selects, places or deselects.
     void OnMapClick(float fX, float fY);
     // The same for a province and a map pixel already found (a pixel of 0 counts as none).
-    void ClickProvince(CProvince* pProvince, const CIntPoint& pixel);
+    // bOtherObject: something that is no province was picked (the test army, a port).
+    void ClickProvince(CProvince* pProvince, const CIntPoint& pixel, bool bOtherObject = false);
     void Deselect();
 
     CNudgeEditor* GetEditor() const { return _pEditor.get(); }
     CWindow* GetWindow() const { return _pWindow; }
     CMapCamera* GetCamera() const { return _pCamera.get(); }
-    CArmy* GetTestArmy() const { return _pTestArmy.get(); }
+    // The test country's army the editor shows in the selected land province; null when none.
+    CArmy* GetTestArmy() const;
     const std::vector<CString>& GetPrinted() const { return _asPrinted; }
     CCheatConsole* GetConsole() const { return _pConsole.get(); }
     // The six kind check boxes as one radio group (null without the window).
@@ -140,7 +144,7 @@ private:
     CWindow* _pWindow = nullptr;           // the GUI manager deletes it once closed
     std::vector<CNudgeDelegate> _Delegates;
     std::unique_ptr<CNudgeEditor> _pEditor;
-    std::unique_ptr<CArmy> _pTestArmy;
+    CId _TestArmyId;                         // the test country's army
     const CBuilding* _pManufactory = nullptr;   // "university", not owned
     bool _bManufactoryAdded = false;            // the selection got it from the editor
     double _fLastFrame = 0.0;

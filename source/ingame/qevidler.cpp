@@ -1,5 +1,7 @@
 #include "ingame/qevidler.h"
 
+#include "render/linegraphobject.h"
+
 #include "dialogs/cheatconsole.h"
 
 #include "command/decreasegamespeedcommand.h"

@@ -66,6 +66,7 @@ class CInGameSettingsMenu;
 class CPopup;
 class CGraphicalMap;
 class CGraphics;
+class CLineGraphObject;
 class CGuiElement;
 class CGuiManager;
 class CIcon;
@@ -155,6 +156,7 @@ public:
     void SelectUnit(const CId& id) override;
     // The text rises over the province on the graphical map; nothing without one.
     void AddMessageMapText(CProvince* pProvince, const CString& sText) override;
+    void AddMapText(CProvince* pProvince, const CString& sText, const char* pType, float fShift, float fHeight) override;
     // A message popup in the dialog list, unless the popup window type is incomplete.
     void AddMessagePopup(CMessage* pMessage, bool bCallback) override;
     // The message's log text, wrapped to the row width, as rows at the end of the log; each
@@ -206,6 +208,12 @@ public:
     const CGameLaunchInfo& GetLaunchInfo() const { return _LaunchInfo; }
     std::int32_t GetMarkedProvince() const { return _iMarkedProvince; }
     std::int32_t GetCursor() const { return _iCursor; }
+    // A left press on the map is held and the mouse is a map unit or more from it.
+    bool IsDragSelecting() const;
+    // The box from the press to the map point under the mouse on the map plane, white and two
+    // pixels wide, over whatever is drawn, depth left as it was.
+    void DrawDragBox();
+    const CLineGraphObject* GetSelectionLine() const { return _pSelectionLine.get(); }
     const CList<CInputEvent>& GetInputEvents() const { return _InputEvents; }
     int GetSelectionCount() const override { return _Selection.GetObjects().GetCount(); }
     // The change notification the frame consumes: flags ORed in, ids queued (-1 for all).
@@ -556,6 +564,11 @@ private:
     bool ScreenToMap(float fX, float fY, float afPoint[3]) const;
     // The left button went down on the map and the pointer is a map unit or more from there.
     bool IsDragging(float fX, float fY) const;
+    // A selection made anew: the selection and the unit panel emptied, the peace window and
+    // an open domestic panel closed.
+    void StartNewSelection();
+    // The cursor over what is under the pointer with units of the kind selected first.
+    std::int32_t GetOrderCursor(const CSelectable& first) const;
     // The player's units standing in the box from the press to the point are selected.
     void SelectInBox(float fX, float fY, bool bShift);
     CProvince* PickProvinceAt(float fX, float fY) const;
@@ -597,6 +610,7 @@ private:
     CList<CSelectable*> _PendingDeselection;
     std::int32_t _iMarkedProvince = -1;    // what the map marks; -1 none
     std::int32_t _iCursor = 0;
+    std::unique_ptr<CLineGraphObject> _pSelectionLine;   // draws the drag box; with a graphics object
     bool _bQuitRequested = false;
     bool _bResignRequested = false;
     bool _bMessageLogToggledThisFrame = false;

@@ -1,6 +1,8 @@
 // The in-game controller's set-up (Init) and teardown (Exit).
 #include "ingame/qevidler.h"
 
+#include "render/linegraphobject.h"
+
 #include "country/country.h"
 #include "country/successionprompt.h"
 #include "dialogs/diplomacydialogs.h"
@@ -193,6 +195,15 @@ void CQevIdler::Init()
             _pMapView->SetCamera(*_pCamera);
         _pMapView->GetCamera()->Show();
         _pMapView->UpdateViewFrustum();
+        if (_pGraphics != nullptr && _pSelectionLine == nullptr)
+        {
+            // It draws from memory and holds nothing of the device: not registered with the
+            // graphics object, which may go before this screen does.
+            _pSelectionLine = std::make_unique<CLineGraphObject>(
+                CPoint16Value{static_cast<std::uint16_t>(iWidth), static_cast<std::uint16_t>(iHeight)}, nullptr);
+            _pSelectionLine->SetWidth(2.0f);
+            _pSelectionLine->SetColour(CColor(1.0f, 1.0f, 1.0f, 1.0f));
+        }
     }
     if (g_pGraphicalMap != nullptr)
     {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "country/country.h"
+#include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "gamestate/gamestate.h"
 #include "gui/guimanager.h"
@@ -13,7 +14,11 @@
 #include "maprender/mapcamera.h"
 #include "map/provincetemplate.h"
 #include "maprender/provincegfx.h"
+#include "military/army.h"
+#include "military/navy.h"
 #include "military/unit.h"
+#include "render/linegraphobject.h"
+#include "render/renderdevice.h"
 #include "province/province.h"
 #include "province/selectable.h"
 #include "render/renderview.h"
@@ -73,13 +78,9 @@ void CQevIdler::SelectInBox(float fX, float fY, bool bShift)
         return;
     const float fMinX = std::min(_DragStart[0], afEnd[0]), fMaxX = std::max(_DragStart[0], afEnd[0]);
     const float fMinZ = std::min(_DragStart[2], afEnd[2]), fMaxZ = std::max(_DragStart[2], afEnd[2]);
-    // With Shift a box adds to the units already selected (the unit panel's entries, once
-    // that panel exists); else it starts anew.
-    bool bUnitsSelected = false;
-    for (CSelectable* pSelected : _Selection.GetObjects())
-        bUnitsSelected = bUnitsSelected || pSelected->GetKind() == 0 || pSelected->GetKind() == 1;
-    if (!bShift || !bUnitsSelected)
-        _Selection.Clear();
+    // With Shift a box adds to the units in the unit panel; else it starts anew.
+    if (!bShift || _SelectedUnitPanels.empty())
+        StartNewSelection();
     const float fWidth = static_cast<float>(g_pGraphicalMap->GetMapWidth());
     CCountryDatabase* pCountries = PeekCountryDatabase();
     const CCountryTag player = GetPlayerTag();
@@ -129,7 +130,7 @@ void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
         if (!_Selection.IsEmpty())
             return;
     }
-    _Selection.Clear();
+    StartNewSelection();
     if (pPicked != nullptr && _Selection.CanAdd(pPicked))
     {
         _Selection.Add(pPicked);
@@ -137,6 +138,33 @@ void CQevIdler::SelectAfterMouse(CSelectable* pPicked, bool bShift)
     }
     // A land province chosen on the map opens its panel through its own selection handler
     // (OnProvinceSelected); a sea zone opens nothing.
+}
+
+void CQevIdler::StartNewSelection()
+{
+    ClearSelection();
+    _SelectedUnitPanels.clear();
+    ClosePeaceView();
+    if (_bDomesticPanelShown)
+        ToggleDomesticPanel();
+}
+
+bool CQevIdler::IsDragSelecting() const
+{
+    if (!_bDragPending || _pMouse == nullptr)
+        return false;
+    const CIntPair position = _pMouse->GetPosition();
+    return IsDragging(static_cast<float>(position.x), static_cast<float>(position.y));
+}
+
+void CQevIdler::DrawDragBox()
+{
+    float afEnd[3] = {0.0f, 0.0f, 0.0f};
+    const CIntPair position = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
+    if (_pSelectionLine == nullptr || _pMapView == nullptr || _pCamera == nullptr || _pGraphics == nullptr
+        || !ScreenToMap(static_cast<float>(position.x), static_cast<float>(position.y), afEnd))
+        return;
+    DrawMapBox(*_pGraphics, *_pSelectionLine, *_pCamera, *_pMapView, _DragStart[0], _DragStart[2], afEnd[0], afEnd[2]);
 }
 
 void CQevIdler::HandleQueuedInput()
@@ -216,36 +244,103 @@ void CQevIdler::HandleQueuedInput()
 void CQevIdler::UpdateCursor()
 {
     std::int32_t iCursor = 0;
-    const CIntPair position = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
-    if (IsDragging(static_cast<float>(position.x), static_cast<float>(position.y)))
+    if (IsDragSelecting())
         iCursor = 3;
     else if (!_Selection.IsEmpty() && !_bDragPending)
     {
         CSelectable* pFirst = _Selection.GetObjects().GetHead()->GetValue();
         const int iKind = pFirst->GetKind();
-        if (iKind == 2)
+        if (iKind == CSelectable::_KIND_PROVINCE_)
         {
             // A selected province is marked on the map.
             if (_Selection.GetObjects().GetCount() == 1 && pFirst->IsSelected())
                 _iMarkedProvince = dynamic_cast<CProvince*>(pFirst) != nullptr ? dynamic_cast<CProvince*>(pFirst)->GetId() : -1;
         }
-        else if (iKind == 0 || iKind == 1)
-        {
-            iCursor = 4;
-            if (_pGuiManager == nullptr || _pGuiManager->GetHovered() == nullptr)
-            {
-                const CIntPair pointer = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
-                CSelectable* pTarget = PickSelectableAt(static_cast<float>(pointer.x), static_cast<float>(pointer.y));
-                if (pTarget != nullptr && pTarget->GetKind() == 2)
-                {
-                    const CProvince* pProvince = dynamic_cast<const CProvince*>(pTarget);
-                    const CUnit* pUnit = dynamic_cast<const CUnit*>(pFirst);
-                    iCursor = pUnit != nullptr && pUnit->IsLegalDestination(pProvince) ? 6 : 5;
-                }
-            }
-        }
+        else if (iKind != CSelectable::_KIND_PORT_ && iKind != CSelectable::_KIND_CENTER_OF_TRADE_
+                 && iKind != CSelectable::_KIND_CONSTRUCTION_)
+            iCursor = _pGuiManager != nullptr && _pGuiManager->GetHovered() != nullptr ? 4 : GetOrderCursor(*pFirst);
     }
     _iCursor = iCursor;
     if (_pMouse != nullptr)
         _pMouse->SetCursor(iCursor);
+}
+
+std::int32_t CQevIdler::GetOrderCursor(const CSelectable& first) const
+{
+    enum { NORMAL = 0, SELECTED = 4, NO_MOVE = 5, MOVE = 6, ATTACK = 7, EMBARK = 8, EXPLORE = 9 };
+    const int iKind = first.GetKind();
+    const CIntPair pointer = _pMouse != nullptr ? _pMouse->GetPosition() : CIntPair(0, 0);
+    bool bOverSea = false;
+    CSelectable* pTarget =
+        g_pGraphicalMap != nullptr
+            ? g_pGraphicalMap->PickSelectable(CVector2(static_cast<float>(pointer.x), static_cast<float>(pointer.y)), nullptr, bOverSea)
+            : nullptr;
+    const bool bUnits = iKind == CSelectable::_KIND_ARMY_ || iKind == CSelectable::_KIND_NAVY_;
+    if (pTarget == nullptr)
+        return bUnits ? SELECTED : NORMAL;
+    const CCountryTag player = GetPlayerTag();
+    CCountryDatabase* pCountries = PeekCountryDatabase();
+    const CCountry* pPlayer = pCountries != nullptr && player.GetIndex() > 0 && player.GetIndex() < pCountries->GetCount()
+                                  ? pCountries->GetCountry(player)
+                                  : nullptr;
+    const auto atWar = [pPlayer](const CCountryTag& tag) { return pPlayer != nullptr && pPlayer->IsAtWarWith(tag); };
+    if (const CUnit* pUnit = dynamic_cast<const CUnit*>(pTarget))
+    {
+        if (pUnit->GetOwnerTag().GetIndex() == player.GetIndex())
+            return SELECTED;
+        if (!atWar(pUnit->GetOwnerTag()))
+            return NO_MOVE;
+        return pUnit->IsNavy() == (iKind == CSelectable::_KIND_NAVY_) ? ATTACK : NO_MOVE;
+    }
+    const CProvince* pProvince = dynamic_cast<const CProvince*>(pTarget);
+    if (pProvince == nullptr)
+        return SELECTED;
+    const bool bOwn = pProvince->GetOwnerTag().GetIndex() == player.GetIndex();
+    const bool bDiscovered = pProvince->IsDiscoveredBy(player);
+    const bool bMayEnter = pPlayer != nullptr && pPlayer->CanEnterProvince(*pProvince);
+    if (iKind == CSelectable::_KIND_NAVY_)
+    {
+        if (!pProvince->IsLand())
+        {
+            for (const CUnit* pUnit : pProvince->GetUnits())
+                if (pUnit->IsNavy() && atWar(pUnit->GetOwnerTag()))
+                    return ATTACK;
+            return bDiscovered ? MOVE : EXPLORE;
+        }
+        if (!pProvince->HasPort())
+            return NO_MOVE;
+        return bOwn || bMayEnter ? MOVE : NO_MOVE;
+    }
+    if (iKind != CSelectable::_KIND_ARMY_)
+        return SELECTED;
+    const CUnit* pArmy = dynamic_cast<const CUnit*>(&first);
+    const CProvince* pAt = pArmy != nullptr ? pArmy->GetLocation() : nullptr;
+    if (pAt != nullptr && !pAt->IsLand())
+        return pProvince->HasPort() && bMayEnter ? EMBARK : NO_MOVE;
+    if (bOwn)
+        return MOVE;
+    if (atWar(pProvince->GetOwnerTag()))
+        return ATTACK;
+    if (!pProvince->IsLand())
+    {
+        for (const CUnit* pUnit : pProvince->GetUnits())
+        {
+            const CNavy* pNavy = pUnit->GetOwnerTag().GetIndex() == player.GetIndex() ? dynamic_cast<const CNavy*>(pUnit) : nullptr;
+            if (pNavy != nullptr && pArmy != nullptr && pNavy->CanCarry(dynamic_cast<const CArmy*>(pArmy)))
+                return EMBARK;
+        }
+        return NO_MOVE;
+    }
+    // Friends' land: an alliance, their access given to the player, a truce or a union.
+    const CCountry* pOwner = pCountries != nullptr && pProvince->GetOwnerTag().NamesCountry()
+                                     && pProvince->GetOwnerTag().GetIndex() < pCountries->GetCount()
+                                 ? pCountries->GetCountry(pProvince->GetOwnerTag())
+                                 : nullptr;
+    const CRelation* pRelation = pPlayer != nullptr && pOwner != nullptr ? pPlayer->GetRelation(pProvince->GetOwnerTag()) : nullptr;
+    const CRelation* pGiven = pOwner != nullptr && pPlayer != nullptr ? pOwner->GetRelation(player) : nullptr;
+    if ((pRelation != nullptr
+         && (pRelation->HasAlliance() || pRelation->HasTruce(GetGameState().GetDate()) || pRelation->IsUnion()))
+        || (pGiven != nullptr && pGiven->GivesMilitaryAccess()))
+        return MOVE;
+    return bDiscovered ? NO_MOVE : EXPLORE;
 }

@@ -22,6 +22,7 @@
 #include "ingame/messagelogentry.h"
 #include "dialogs/messagepopup.h"
 #include "dialogs/popup.h"
+#include "maprender/animatedmaptext.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincegfx.h"
@@ -66,6 +67,23 @@ void CQevIdler::AddMessageMapText(CProvince* pProvince, const CString& sText)
     // Queued, so that messages over one province follow each other instead of overlapping.
     if (CProvinceGfx* pRecord = g_pGraphicalMap->GetProvinceGfx(pProvince->GetId()))
         pRecord->AddMapText(CString("MessageMapText"), *g_pGraphicalMap, true, sText);
+}
+
+void CQevIdler::AddMapText(CProvince* pProvince, const CString& sText, const char* pType, float fShift, float fHeight)
+{
+    CProvinceGfx* pRecord =
+        pProvince != nullptr && g_pGraphicalMap != nullptr ? g_pGraphicalMap->GetProvinceGfx(pProvince->GetId()) : nullptr;
+    if (pRecord == nullptr)
+        return;
+    CGraphicsObject* pText = pRecord->AddMapText(CString(pType), *g_pGraphicalMap, false, sText);
+    if (pText == nullptr)
+        return;
+    CMatrix4 local = *pText->GetLocalMatrix();
+    local.m[3][0] += fShift;
+    local.m[3][1] += fHeight;
+    local.m[3][2] += fShift;
+    pText->SetLocalMatrix(local);
+    g_pGraphicalMap->PlaceAtProvinceGfx(*pRecord, pText, false);
 }
 
 void CQevIdler::AddMessagePopup(CMessage* pMessage, bool bCallback)

@@ -411,11 +411,7 @@ void CQevIdler::HandleUnitGroupKey(int iGroup)
     }
     if (iGroup == _nSelectionCycle && !_SelectedUnitPanels.empty())
         return;
-    ClearSelection();
-    _SelectedUnitPanels.clear();
-    ClosePeaceView();
-    if (_bDomesticPanelShown)
-        ToggleDomesticPanel();
+    StartNewSelection();
     // Looked up by id every time: a unit gone since is skipped, its id kept.
     for (const CId& id : group)
     {

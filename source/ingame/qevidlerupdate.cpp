@@ -298,6 +298,8 @@ void CQevIdler::Render()
             // The scene and the interface lie over the map, whatever depth it left.
             _pGraphics->ClearDepth();
         }
+        if (IsDragSelecting())
+            DrawDragBox();
         if (_pMapView != nullptr)
             _pGraphics->Render(_pMapView, &_Scene, false);
         _pGraphics->RenderScreen(false);

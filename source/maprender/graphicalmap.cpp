@@ -8,6 +8,11 @@
 #include "map/provincetemplate.h"
 #include "maprender/mapcamera.h"
 #include "maprender/mapunitgraphics.h"
+#include "maprender/mapworkgraphics.h"
+#include "military/unit.h"
+#include "province/construction.h"
+#include "province/selection.h"
+#include "maprender/animatedunitmodel.h"
 #include "maprender/provincegfx.h"
 #include "province/centeroftrade.h"
 #include "province/port.h"
@@ -16,6 +21,9 @@
 #include "render/light.h"
 #include "render/renderdevice.h"
 #include "render/renderview.h"
+#include "render/linegraphobject.h"
+
+#include <cmath>
 
 CGraphicalMap* g_pGraphicalMap = nullptr;
 
@@ -43,6 +51,7 @@ CGraphicalMap::CGraphicalMap(CGraphics& graphics, CProvinceManager::FLoadingScre
       _bObjectsMoved(false),
       _pCamera(nullptr),
       _pUnitGraphics(std::make_unique<CMapUnitGraphics>(*this)),
+      _pWorkGraphics(std::make_unique<CMapWorkGraphics>(*this)),
       _pFlagAtlas(nullptr),
       _bFar(false)
 {
@@ -73,6 +82,7 @@ CGraphicalMap::~CGraphicalMap()
 
 void CGraphicalMap::Update(CMapCamera& mapCamera, CRenderView& view)
 {
+    _pUnitGraphics->UpdateMarkers();
     _provinceManager.UpdateMap(mapCamera, view, _bObjectsMoved);
     _bObjectsMoved = false;
 }
@@ -194,7 +204,7 @@ CProvinceGfx* CGraphicalMap::PickProvince(const CVector2& point, CRenderView* pV
     return _pLastPicked;
 }
 
-CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelection*, bool& bOverSea)
+CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelection* pSelection, bool& bOverSea)
 {
     CProvinceGfx* pRecord = PickProvince(point, _pView, bOverSea);
     if (pRecord == nullptr)
@@ -202,12 +212,12 @@ CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelecti
     CProvince* pProvince = CProvince::FindProvince(pRecord->GetProvinceId());
     if (pProvince == nullptr)
         return nullptr;
-    if (CSelectable* pHit = HitProvinceObjects(*pRecord, point))
+    if (CSelectable* pHit = HitProvinceObjects(*pRecord, point, pSelection))
         return pHit;
     const CProvinceTemplate& province = *pRecord->GetTemplate();
     for (std::int32_t i = 0; i < province.GetAdjacencyCount(); ++i)
         if (CProvinceGfx* pNeighbour = GetProvinceGfx(province.GetNeighbour(i)))
-            if (CSelectable* pHit = HitProvinceObjects(*pNeighbour, point))
+            if (CSelectable* pHit = HitProvinceObjects(*pNeighbour, point, pSelection))
                 return pHit;
     const CGameState* pState = PeekGameState();
     if (pState != nullptr && pState->NotifiesScreen() && !pProvince->IsDiscoveredBy(pState->GetPlayerTag()))
@@ -215,9 +225,7 @@ CSelectable* CGraphicalMap::PickSelectable(const CVector2& point, const CSelecti
     return pProvince;
 }
 
-// The models a province shows that a click selects. Unit and construction models are not
-// made yet, so only the record's trade-centre and harbour models are tested.
-CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVector2& point)
+CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVector2& point, const CSelection* pSelection)
 {
     CProvince* pProvince = CProvince::FindProvince(record.GetProvinceId());
     const CGameState* pState = PeekGameState();
@@ -226,24 +234,67 @@ CSelectable* CGraphicalMap::HitProvinceObjects(CProvinceGfx& record, const CVect
     const bool bDiscovered = pState == nullptr || pProvince->IsDiscoveredBy(pState->GetPlayerTag());
     if (!bDiscovered)
         return nullptr;
+    const bool bSeen = !pProvince->IsInFogOfWar();
     CCamera& camera = *_pView->GetCamera();
     const CMatrix4& projection = *camera.GetProjectionMatrix();
     const CIntPair screen = _graphics.GetScreenSize();
     const CVector3 ray((2.0f * point.x / static_cast<float>(screen.x) - 1.0f) / projection.m[0][0],
                        -(2.0f * point.y / static_cast<float>(screen.y) - 1.0f) / projection.m[1][1], 1.0f);
     const CMatrix4 view = *camera.GetViewMatrix();
+    // With one army or fleet selected, a click on a stack goes on to the next of its owner's.
+    const CUnit* pSelected = nullptr;
+    if (pSelection != nullptr && pSelection->GetObjects().GetCount() == 1)
+    {
+        const CSelectable* pOnly = pSelection->GetObjects().GetHead()->GetValue();
+        if (pOnly->GetKind() == CSelectable::_KIND_ARMY_ || pOnly->GetKind() == CSelectable::_KIND_NAVY_)
+            pSelected = static_cast<const CUnit*>(pOnly);
+    }
+    std::vector<CUnit*> apCandidates;
+    CUnit* pLastVisible = nullptr;
     for (CGraphicsObject* pChild = record.GetProvinceObject()->GetFirstChild(); pChild != nullptr;
          pChild = pChild->GetNextSibling())
     {
         CVector3 hit;
-        if (pChild->HitTest(point.x, point.y, &view, ray.x, ray.y, ray.z, &hit, 0) <= 0.0f || !pChild->IsVisible())
+        if (pChild->HitTest(point.x, point.y, &view, ray.x, ray.y, ray.z, &hit, 0) <= 0.0f)
+            continue;
+        const bool bVisible = pChild->IsVisible();
+        if (bSeen)
+            for (CUnit* pUnit : pProvince->GetUnits())
+            {
+                if (_pUnitGraphics->GetModel(pUnit) != pChild)
+                    continue;
+                if (pSelected == nullptr)
+                {
+                    if (bVisible)
+                        return pUnit;
+                }
+                else if (pUnit->GetOwnerTag().GetIndex() == pSelected->GetOwnerTag().GetIndex())
+                {
+                    apCandidates.push_back(pUnit);
+                    if (bVisible)
+                        pLastVisible = pUnit;
+                }
+            }
+        if (!bVisible)
             continue;
         if (pChild == record.GetTradeModel())
             return pProvince->GetCenterOfTrade();
-        if (!pProvince->IsInFogOfWar() && pChild == record.GetHarbourModel())
+        if (!bSeen)
+            continue;
+        if (pChild == record.GetHarbourModel())
             return pProvince->GetPort();
+        if (CConstruction* pConstruction = _pWorkGraphics->FindConstructionOfModel(*pProvince, pChild))
+            return pConstruction;
+        if (const auto* pWalker = dynamic_cast<const CAnimatedUnitModel2*>(pChild))
+            if (pWalker->GetOwnerObject() != nullptr)
+                return pWalker->GetOwnerObject();
     }
-    return nullptr;
+    if (!bSeen || pSelected == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < apCandidates.size(); ++i)
+        if (apCandidates[i] == pSelected)
+            return apCandidates[(i + 1) % apCandidates.size()];
+    return pLastVisible;
 }
 
 void CGraphicalMap::UpdateProvinceMapObjects(std::int32_t iArgument) { _provinceManager.UpdateProvinceMapObjects(iArgument); }
@@ -277,3 +328,29 @@ void CGraphicalMap::HighlightProvinceAndNeighbours(std::int32_t iProvinceId)
 }
 
 void CGraphicalMap::SetHighlightedProvince(std::int32_t iProvinceId) { _iHighlightedProvince = iProvinceId; }
+
+void DrawMapBox(CGraphics& graphics, CLineGraphObject& line, const CMapCamera& camera, CRenderView& view, float fX0,
+                float fZ0, float fX1, float fZ1)
+{
+    const CMapCamera::SPosition& position = camera.GetPosition();
+    CCamera& viewCamera = *view.GetCamera();
+    const CMatrix4 transform = CMatrix4::Translation(-position.x, 0.0f, -position.z) * *viewCamera.GetViewMatrix()
+                               * *viewCamera.GetProjectionMatrix();
+    const CIntPair screen = graphics.GetScreenSize();
+    const float afCorners[5][2] = {{fX0, fZ0}, {fX1, fZ0}, {fX1, fZ1}, {fX0, fZ1}, {fX0, fZ0}};
+    line.ClearPoints();
+    for (const auto& afCorner : afCorners)
+    {
+        const CVector3 clip = CVector3(afCorner[0], 0.0f, afCorner[1]).TransformCoord(transform);
+        line.AddPoint(static_cast<std::int32_t>(std::lround((clip.x + 1.0f) * 0.5f * static_cast<float>(screen.x))),
+                      static_cast<std::int32_t>(std::lround((1.0f - clip.y) * 0.5f * static_cast<float>(screen.y))));
+    }
+    CRenderDevice* pDevice = graphics.GetDevice();
+    if (pDevice == nullptr)
+        return;
+    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 0);
+    pDevice->SetRenderState(_RS_ZENABLE_, 0);
+    line.Render(&graphics, pDevice, nullptr, 0.0f, 0, 0);
+    pDevice->SetRenderState(_RS_ZENABLE_, 1);
+    pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
+}

@@ -29,6 +29,7 @@ class CFlagAtlas;
 class CGraphics;
 class CGraphicsObject;
 class CMapUnitGraphics;
+class CMapWorkGraphics;
 class CMapCamera;
 class CMapLogic;
 class CProvinceGfx;
@@ -113,7 +114,14 @@ public:
     void AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone) override;
     void FinishMoveArrowLeg(CUnit& unit) override;
     void DeleteMoveArrow(CUnit& unit, bool bKeepFill) override;
+    void AddSelectionMarker(CUnit& unit) override;
+    void RemoveSelectionMarker(CUnit& unit) override;
+    void ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal) override;
+    // The work in progress (CMapWorkGraphics).
+    void UpdateConstructionGraphics(CConstruction& construction) override;
+    void ForgetConstruction(CConstruction& construction) override;
     CMapUnitGraphics& GetUnitGraphics();
+    CMapWorkGraphics& GetWorkGraphics();
     void SetFlagAtlas(const CFlagAtlas* pAtlas);
     const CFlagAtlas* GetFlagAtlas() const;
     // The camera is high: units show their flags, ports their fleets.
@@ -126,8 +134,10 @@ public:
     bool HaveObjectsMoved() const;
 
 private:
-    // Something shown on the province under the point, or null.
-    CSelectable* HitProvinceObjects(CProvinceGfx& record, const CVector2& point);
+    // Something shown on the province under the point, or null: a unit model (the next of
+    // the selected unit's owner's stack under the point when one unit is selected), the
+    // trade centre, the harbour, a construction's model or its walker.
+    CSelectable* HitProvinceObjects(CProvinceGfx& record, const CVector2& point, const CSelection* pSelection);
 
     CGraphics& _graphics;
     std::int32_t _iHighlightedProvince;
@@ -141,11 +151,19 @@ private:
     bool _bObjectsMoved;                  // set by placing, handed to the next update pass
     CMapCamera* _pCamera;                 // not owned
     std::unique_ptr<CMapUnitGraphics> _pUnitGraphics;
+    std::unique_ptr<CMapWorkGraphics> _pWorkGraphics;
     const CFlagAtlas* _pFlagAtlas;        // not owned
     bool _bFar;
 };
 
 extern CGraphicalMap* g_pGraphicalMap;
+
+class CLineGraphObject;
+// The rectangle between two map points on the map plane (height 0) drawn by the line, as
+// the map is drawn about the camera's ground point through the view's camera: its five
+// corners (the first again last) in screen pixels, depth test and writes off for it.
+void DrawMapBox(CGraphics& graphics, CLineGraphObject& line, const CMapCamera& camera, CRenderView& view, float fX0,
+                float fZ0, float fX1, float fZ1);
 
 inline void CGraphicalMap::SetView(CRenderView* pView) { _pView = pView; }
 inline CRenderView* CGraphicalMap::GetView() const { return _pView; }
@@ -155,6 +173,7 @@ inline std::int32_t CGraphicalMap::GetMapWidth() const { return _iMapWidth; }
 inline std::int32_t CGraphicalMap::GetMapHeight() const { return _iMapHeight; }
 inline std::int32_t CGraphicalMap::GetHighlightedProvince() const { return _iHighlightedProvince; }
 inline CMapUnitGraphics& CGraphicalMap::GetUnitGraphics() { return *_pUnitGraphics; }
+inline CMapWorkGraphics& CGraphicalMap::GetWorkGraphics() { return *_pWorkGraphics; }
 inline void CGraphicalMap::SetFlagAtlas(const CFlagAtlas* pAtlas) { _pFlagAtlas = pAtlas; }
 inline const CFlagAtlas* CGraphicalMap::GetFlagAtlas() const { return _pFlagAtlas; }
 inline bool CGraphicalMap::IsFar() const { return _bFar; }

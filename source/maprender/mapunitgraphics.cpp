@@ -9,6 +9,7 @@
 #include "maprender/animatedunitmodel.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincegfx.h"
+#include "maprender/projection.h"
 #include "maprender/unitflagmarker.h"
 #include "military/combat.h"
 #include "military/subunit.h"
@@ -17,9 +18,14 @@
 #include "render/graphics.h"
 #include "render/scene.h"
 #include "render/vector3.h"
+#include "shell/systemfactory.h"
+
+#include <cmath>
 
 namespace
 {
+    constexpr float PI = 3.14159265f;
+
     // (x, height, z) added to the row's anchor.
     const float SLOT_OFFSETS[CMapUnitGraphics::_SLOTS_][3] = {
         {0.0f, 0.0f, 1.0f},  {0.3f, -0.1f, 1.0f}, {-0.3f, -0.2f, 1.0f}, {0.6f, -0.3f, 1.0f},
@@ -108,14 +114,107 @@ void CMapUnitGraphics::PlaceModel(CUnit& unit, SModel& model)
         return;
     const CProvinceTemplate& province = *pLocation->GetTemplate();
     const CIntPoint& centre = province.GetCentre();
+    const std::int32_t iKind = GetKind(unit);
     CMatrix4 local = *model._pModel->GetLocalMatrix();
-    local.m[3][0] = static_cast<float>(province._unitPosition.x - centre.x);
+    if (IsFleetInPort(unit))
+    {
+        local.m[3][0] = province._port.x - static_cast<float>(centre.x);
+        local.m[3][2] = province._port.y - static_cast<float>(centre.y);
+    }
+    else if (iKind >= 2)
+    {
+        const CProvinceTemplate::SMarkerAnchor slot = province.GetMarkerAnchor(iKind);
+        local.m[3][0] = slot.x;
+        local.m[3][2] = slot.z;
+    }
+    else
+    {
+        local.m[3][0] = static_cast<float>(province._unitPosition.x - centre.x);
+        local.m[3][2] = static_cast<float>(province._unitPosition.y - centre.y);
+    }
     local.m[3][1] = 0.0f;
-    local.m[3][2] = static_cast<float>(province._unitPosition.y - centre.y);
     local.m[3][3] = 1.0f;
     model._pModel->SetLocalMatrix(local);
     _map.PlaceAtProvince(pLocation->GetId(), model._pModel, true);
     model._iPlacedAt = pLocation->GetId();
+    model._iPlacedKind = iKind;
+}
+
+float CMapUnitGraphics::FaceNextProvince(const CUnit& unit)
+{
+    float fX0 = 0.0f, fY0 = 0.0f, fX1 = 0.0f, fY1 = 0.0f;
+    const CProvince* pNext = unit.GetNextProvince();
+    if (pNext == nullptr || !unit.GetMapPosition(unit.GetLocation(), fX0, fY0) || !unit.GetMapPosition(pNext, fX1, fY1))
+        return unit.IsArmy() ? PI : 1.25f * PI;
+    return std::atan2(fY0 - fY1, fX1 - fX0) + 0.5f * PI;
+}
+
+float CMapUnitGraphics::GetFacing(const CUnit& unit)
+{
+    const std::int32_t iKind = GetKind(unit);
+    if (iKind == 2)
+        return unit.IsArmy() ? 0.2f * PI : 1.6f * PI;
+    if (iKind == 3)
+        return unit.IsArmy() ? 1.2f * PI : 0.6f * PI;
+    if (iKind == 1)
+        return FaceNextProvince(unit);
+    if (unit.IsInSiege())
+        return 0.2f * PI;
+    return unit.IsArmy() ? PI : 1.25f * PI;
+}
+
+void CMapUnitGraphics::GetRocking(float fTime, bool bInBattle, float& fPitch, float& fRoll)
+{
+    fPitch = std::sin(0.3456f * fTime) / 32.0f;
+    fRoll = std::sin((bInBattle ? 1.0368f : 0.678f) * fTime) / 32.0f;
+}
+
+void CMapUnitGraphics::Pose(CUnit& unit, SModel& model)
+{
+    const double fClock = GetSystemFactory() != nullptr ? GetSystemFactory()->GetTime() : 0.0;
+    const bool bFirst = model._fLastClock < 0.0;
+    const float fElapsed = bFirst ? 0.0f : static_cast<float>(fClock - model._fLastClock);
+    model._fLastClock = fClock;
+    const float fFacing = GetFacing(unit);
+    if (unit.IsArmy() || bFirst)
+        model._fFacing = fFacing;
+    else if (std::fabs(fFacing - model._fFacing) > fElapsed)
+        // A fleet turns a radian a second; a difference smaller than the frame's time stays.
+        model._fFacing += fFacing > model._fFacing ? fElapsed : -fElapsed;
+    model._pModel->RotateY(model._fFacing);
+    if (unit.IsNavy() && model._pModel->IsVisible())
+    {
+        model._fTime += fElapsed;
+        float fPitch = 0.0f, fRoll = 0.0f;
+        GetRocking(model._fTime, unit.IsInBattle(), fPitch, fRoll);
+        model._pModel->SetRotation(fPitch, 0.0f, fRoll);
+    }
+    model._pModel->UpdateWorldMatrix();
+}
+
+void CMapUnitGraphics::ShowSmallArmsFire(SModel& model)
+{
+    for (int i = 1; i < 40; i += 2)
+    {
+        const CString sLocator = CString("zyv_small_arms_fire_") + CString(i);
+        if (!model._pModel->HasBone(sLocator))
+            return;
+        CGraphicsObject* pFire = model._pModel->GetAttachedObject(sLocator, CString("fire"));
+        if (pFire == nullptr)
+        {
+            pFire = _map.GetGraphics().CreateObject(CString("gun_smoke"), &_map.GetScene(6));
+            if (pFire == nullptr)
+                return;
+            model._pModel->AttachToBone(sLocator, pFire, CString("fire"), false);
+        }
+        pFire->Show();
+    }
+}
+
+float CMapUnitGraphics::GetDrawnFacing(const CUnit* pUnit) const
+{
+    const auto it = _models.find(const_cast<CUnit*>(pUnit));
+    return it != _models.end() ? it->second._fFacing : 0.0f;
 }
 
 void CMapUnitGraphics::UpdateUnitGraphics(CUnit& unit, bool bFar)
@@ -136,11 +235,18 @@ void CMapUnitGraphics::UpdateUnitGraphics(CUnit& unit, bool bFar)
         model._pModel->Show();
         model._pModel->SetAnimation("idle", 0);
     }
-    if (model._iPlacedAt != unit.GetLocation()->GetId())
+    if (model._iPlacedAt != unit.GetLocation()->GetId() || model._iPlacedKind != GetKind(unit))
         PlaceModel(unit, model);
-    const char* pAnimation = unit.IsInBattle() ? "fire" : unit.IsMoving() ? "walk" : "idle";
+    const char* pAnimation = unit.IsInBattle()                       ? "fire"
+                             : unit.IsMoving()                       ? "walk"
+                             : unit.IsInSiege() && unit.IsArmy() ? "fire"
+                                                                     : "idle";
     if (model._pModel->GetRequestedAnimation() != pAnimation)
         model._pModel->SetAnimation(pAnimation, 0);
+    Pose(unit, model);
+    if (unit.IsNavy() && unit.IsInBattle() && !model._bSmallArms)
+        ShowSmallArmsFire(model);
+    model._bSmallArms = unit.IsNavy() && unit.IsInBattle();
     model._pModel->SetFlagMode(bFar);
     // Units the map met before it was made show their marker from now on.
     if (_markedAt.find(&unit) == _markedAt.end())
@@ -299,10 +405,118 @@ void CMapUnitGraphics::RemoveAllUnitMarkers(std::int32_t iProvinceId)
 void CMapUnitGraphics::ForgetUnit(CUnit& unit)
 {
     RemoveUnitMarker(unit);
+    RemoveSelectionMarker(unit);
     DeleteMoveArrow(unit, false);
     const auto it = _models.find(&unit);
     if (it == _models.end())
         return;
     DestroyModel(it->second);
     _models.erase(it);
+}
+
+CUnit* CMapUnitGraphics::FindUnitOfModel(const CProvince& province, const CGraphicsObject* pObject) const
+{
+    for (CUnit* pUnit : province.GetUnits())
+        if (GetModel(pUnit) == pObject)
+            return pUnit;
+    return nullptr;
+}
+
+CProjection* CMapUnitGraphics::MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY)
+{
+    CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
+    if (pRecord == nullptr)
+        return nullptr;
+    CProjection* pMarker = CreateProjection(_map.GetGraphics(), CString(pType), &_map.GetScene(0), pRecord->GetProvinceObject());
+    if (pMarker == nullptr)
+        return nullptr;
+    pMarker->SetKeptByOwner(true);
+    pMarker->SetOrder(2);
+    pMarker->Show();
+    PlaceMarker(*pMarker, iProvince, fX, fY);
+    return pMarker;
+}
+
+void CMapUnitGraphics::PlaceMarker(CProjection& marker, std::int32_t iProvince, float fX, float fY)
+{
+    CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
+    if (pRecord == nullptr)
+        return;
+    // The marker stands at its offset from the province object, which is the centre.
+    const CIntPoint& centre = pRecord->GetTemplate()->GetCentre();
+    CMatrix4 local;
+    local.m[3][0] = fX - static_cast<float>(centre.x);
+    local.m[3][2] = fY - static_cast<float>(centre.y);
+    marker.SetLocalMatrix(local);
+    marker.SetTarget(pRecord->GetProvinceObject());
+    _map.PlaceAtProvinceGfx(*pRecord, &marker, false);
+}
+
+void CMapUnitGraphics::AddSelectionMarker(CUnit& unit)
+{
+    if (_selectionMarkers.find(&unit) != _selectionMarkers.end() || unit.GetLocation() == nullptr)
+        return;
+    float fX = 0.0f, fY = 0.0f;
+    if (!unit.GetMapPosition(unit.GetLocation(), fX, fY))
+        return;
+    CProjection* pMarker = MakeMarker("selection_projection", unit.GetLocation()->GetId(), fX, fY);
+    if (pMarker != nullptr)
+        _selectionMarkers[&unit] = SSelectionMarker{pMarker, unit.GetLocation()->GetId(), fX, fY};
+}
+
+void CMapUnitGraphics::RemoveSelectionMarker(CUnit& unit)
+{
+    // Nothing of the unit is asked: its destructor comes here.
+    const auto it = _selectionMarkers.find(&unit);
+    if (it == _selectionMarkers.end())
+        return;
+    it->second._pMarker->Hide();
+    _map.GetGraphics().DestroyObject(it->second._pMarker, &_map.GetScene(0));
+    _selectionMarkers.erase(it);
+}
+
+void CMapUnitGraphics::ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal)
+{
+    float fX = 0.0f, fY = 0.0f;
+    if (!unit.GetMapPosition(&target, fX, fY))
+        return;
+    CProjection* pMarker =
+        MakeMarker(bLegal ? "legal_selection_projection" : "illegal_selection_projection", target.GetId(), fX, fY);
+    if (pMarker != nullptr)
+        _orderMarkers.push_back(SOrderMarker{pMarker, bLegal, target.GetId()});
+}
+
+void CMapUnitGraphics::UpdateMarkers()
+{
+    for (auto& [pUnit, marker] : _selectionMarkers)
+    {
+        const CProvince* pLocation = pUnit->GetLocation();
+        float fX = 0.0f, fY = 0.0f;
+        if (pLocation == nullptr || !pUnit->GetMapPosition(pLocation, fX, fY))
+            continue;
+        if (pLocation->GetId() != marker._iProvince || fX != marker._fX || fY != marker._fY)
+        {
+            PlaceMarker(*marker._pMarker, pLocation->GetId(), fX, fY);
+            marker._iProvince = pLocation->GetId();
+            marker._fX = fX;
+            marker._fY = fY;
+        }
+    }
+    // A finished answer only hid itself: it goes here, so that nothing else holds it.
+    for (auto it = _orderMarkers.begin(); it != _orderMarkers.end();)
+    {
+        if (it->_pMarker->IsOver())
+        {
+            _map.GetGraphics().DestroyObject(it->_pMarker, &_map.GetScene(0));
+            it = _orderMarkers.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+CProjection* CMapUnitGraphics::GetSelectionMarker(const CUnit* pUnit) const
+{
+    const auto it = _selectionMarkers.find(const_cast<CUnit*>(pUnit));
+    return it != _selectionMarkers.end() ? it->second._pMarker : nullptr;
 }

@@ -12,9 +12,16 @@
 //
 // Models: a unit's model is made on its first UpdateUnitGraphics (army: its culture's name,
 // "_" and its owner's sprite level; navy: the type of its ship with the most base cannons,
-// "cog" when none has any), placed at its province's unit position, shows
-// "walk" while moving, "fire" in battle, else "idle", and its flag alone while the camera is
-// far.
+// "cog" when none has any), placed at its province's unit position (a fleet in port at the
+// port, a unit in battle at its side's slot), shows "walk" while moving, "fire" in battle and
+// while an army besieges, else "idle", and its flag alone while the camera is far. Its facing
+// follows the state every time it is updated: armies turn at once, fleets a radian a second
+// by the platform clock, rocking as they lie; a fleet entering battle shows the fire at its
+// small-arms locators.
+//
+// Selection: a selected unit has a "selection_projection" marker on the ground under it,
+// which follows it; an order's answer is kept until its type's time is out. Both are
+// destroyed here, never by the graphics object's timed list, so nothing else holds them.
 //
 // Arrows: a selected unit that moves shows one CMoveArrow along its path (a segment a leg,
 // in scene 0); its fill is 100 a leg ended since it was made plus the current leg's percent,
@@ -33,7 +40,10 @@ class CAnimatedUnitModel;
 class CCountry;
 class CCountryTag;
 class CGraphicalMap;
+class CGraphicsObject;
 class CMoveArrow;
+class CProjection;
+class CProvince;
 class CUnit;
 class CUnitFlagMarker;
 
@@ -88,6 +98,26 @@ public:
     // segment's origin, so that a leg across the seam stays whole beside its province.
     static void KeepNearOrigin(std::vector<CVector3>& aPoints, float fOriginX, std::int32_t iWidth);
 
+    // The selection marker ("selection_projection") under a selected unit, following it
+    // from frame to frame; the answer to an order ("legal_selection_projection" or
+    // "illegal_selection_projection") where the unit would stand in the target, kept until
+    // its type's time is out. All of them lie in scene 0 under the province's object.
+    void AddSelectionMarker(CUnit& unit);
+    void RemoveSelectionMarker(CUnit& unit);
+    void ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal);
+    // Once a frame: the selection markers follow their units, finished order markers go.
+    void UpdateMarkers();
+    CProjection* GetSelectionMarker(const CUnit* pUnit) const;
+    struct SOrderMarker
+    {
+        CProjection* _pMarker = nullptr;    // owned through scene 0
+        bool _bLegal = false;
+        std::int32_t _iProvince = 0;
+    };
+    const std::vector<SOrderMarker>& GetOrderMarkers() const;
+    // The unit whose model is the object, among the province's units; null for none.
+    CUnit* FindUnitOfModel(const CProvince& province, const CGraphicsObject* pObject) const;
+
     CAnimatedUnitModel* GetModel(const CUnit* pUnit) const;
     // The model's type name for the unit.
     static CString GetModelName(const CUnit& unit);
@@ -95,6 +125,16 @@ public:
     static CCountry* CountryOf(const CCountryTag& tag);
     // 0 idle, 1 moving, 2 attacking, 3 defending.
     static std::int32_t GetKind(const CUnit& unit);
+    // The angle (radians about the vertical) the unit's model turns to: towards the next
+    // province while it moves, its side's angle in battle, the siege gunners' while it
+    // besieges, else the resting angle (an army pi, a fleet 5pi/4).
+    static float GetFacing(const CUnit& unit);
+    // The facing towards the head of the path: atan2(dy, dx) + pi/2 between the unit's map
+    // positions in its location and the next province (the location's y less the next's).
+    static float FaceNextProvince(const CUnit& unit);
+    // A fleet's pitch and roll at its rocking time, in battle or not.
+    static void GetRocking(float fTime, bool bInBattle, float& fPitch, float& fRoll);
+    float GetDrawnFacing(const CUnit* pUnit) const;
 
     // The marker rows of a province, for the tests and the picking.
     struct SSlot
@@ -118,13 +158,36 @@ private:
         CAnimatedUnitModel* _pModel = nullptr;
         CString _sName;
         std::int32_t _iPlacedAt = -1;      // province id of its last placement
+        std::int32_t _iPlacedKind = -1;    // the kind it was placed for
         std::int32_t _iOwnerIndex = -1;
+        float _fFacing = 0.0f;             // the angle it is drawn with
+        float _fTime = 0.0f;               // a fleet's seconds of rocking
+        double _fLastClock = -1.0;         // the clock at the last pose; -1 before the first
+        bool _bSmallArms = false;          // a fleet's fire shown for this battle
     };
 
+    // At the unit slot of its kind in its province: a fleet in port at the port, a unit in
+    // battle at its side's slot, any other at the unit position.
     void PlaceModel(CUnit& unit, SModel& model);
+    // The facing and, for a fleet, the turn towards it and the rocking, by the clock.
+    void Pose(CUnit& unit, SModel& model);
+    // A fleet in battle shows the fire at its small-arms locators 1, 3, 5 ... up to the first
+    // the model lacks.
+    void ShowSmallArmsFire(SModel& model);
     void DestroyModel(SModel& model);
     // Clears the slot of the row that holds the marker.
     static void ClearSlot(SProvinceMarkers& markers, std::int32_t iKind, const CUnitFlagMarker* pMarker);
+
+    struct SSelectionMarker
+    {
+        CProjection* _pMarker = nullptr;    // owned through scene 0
+        std::int32_t _iProvince = -1;       // placed on; -1 before the first placement
+        float _fX = 0.0f;                   // the map point it stands on
+        float _fY = 0.0f;
+    };
+    // A marker of the type on the province's record at the map point; null without one.
+    CProjection* MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY);
+    void PlaceMarker(CProjection& marker, std::int32_t iProvince, float fX, float fY);
 
     struct SArrow
     {
@@ -138,4 +201,11 @@ private:
     std::map<CUnit*, std::int32_t> _keptFills;              // fills kept on deselection
     std::map<std::int32_t, SProvinceMarkers> _provinces;   // by province id
     std::map<CUnit*, std::int32_t> _markedAt;               // listed unit -> province id
+    std::map<CUnit*, SSelectionMarker> _selectionMarkers;
+    std::vector<SOrderMarker> _orderMarkers;
 };
+
+inline const std::vector<CMapUnitGraphics::SOrderMarker>& CMapUnitGraphics::GetOrderMarkers() const
+{
+    return _orderMarkers;
+}

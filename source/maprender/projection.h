@@ -19,6 +19,9 @@ public:
     ~CProjection() override;
 
     void SetTarget(CGraphicsObject* pTarget);
+    // An owner that removes the marker itself: once finished it is only hidden, and stays
+    // for the owner to destroy, which IsFinished tells.
+    void SetKeptByOwner(bool bKept);
     CGraphicsObject* GetTarget() const;
 
     // Draws onto the target through the camera of the view being drawn (the main view
@@ -26,6 +29,9 @@ public:
     void Render(CGraphics* pGraphics, CRenderDevice* pDevice, const CMatrix4* pWorld, float fTime,
                 std::uint16_t iFrame, std::int32_t iUnused) override;
     bool IsFinished() override;
+    // Its type's life is over by the platform clock, drawn or not (a marker out of view is
+    // never drawn to find out).
+    bool IsOver() const;
 
     float GetStartTime() const;
     float GetPhaseTime() const;
@@ -37,8 +43,16 @@ private:
     float _fStartTime;
     float _fPhaseTime;                   // pulses are counted from here
     bool _bFinished;
-    bool _bHandedOver;                   // given to the timed objects
+    bool _bHandedOver;                   // given to the timed objects, or hidden for its owner
+    bool _bKeptByOwner;
 };
+
+class CGraphics;
+class CScene;
+class CString;
+// A marker of the projection type of that name onto the target, added to the scene (none);
+// null, logged, when no projection type has the name.
+CProjection* CreateProjection(CGraphics& graphics, const CString& sTypeName, CScene* pScene, CGraphicsObject* pTarget);
 
 inline CGraphicsObject* CProjection::GetTarget() const { return _pTarget; }
 inline float CProjection::GetStartTime() const { return _fStartTime; }

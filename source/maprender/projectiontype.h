@@ -52,6 +52,8 @@ public:
     std::int32_t GetTextureId() const;
     bool IsAdditive() const;
     float GetSize() const;
+    // The whole life, fade included; 0 for a marker that lives until it is removed.
+    float GetLifetime() const { return _Duration > 0.0f ? _Duration + _Fadeout : 0.0f; }
     float GetSpin() const;
 
 private:

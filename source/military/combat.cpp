@@ -15,6 +15,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
@@ -276,9 +277,11 @@ void CCombatSide::ShowLossText(CFixedPoint fLoss) const
 {
     if (fLoss < CFixedPoint(1))
         return;
-    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
-    if (pTypes != nullptr && GetLocation() != nullptr)
-        pTypes->ShowMapText(GetLocation(), CString("-") + CString(fLoss.ToInt()));
+    // Each side's number beside the other's, never over it.
+    CGameIdler* pScreen = PeekGameState() != nullptr ? GetGameState().GetScreen() : nullptr;
+    if (pScreen != nullptr && GetLocation() != nullptr)
+        pScreen->AddMapText(GetLocation(), CString("-") + CString(fLoss.ToInt()), "CombatLoss", _bAttacker ? -0.8f : 0.8f,
+                            3.0f);
 }
 
 void CCombatSide::Overrun()

@@ -13,6 +13,7 @@
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "foundation/random.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "military/subunit.h"
@@ -187,8 +188,8 @@ bool CSiegeCombat::DailyUpdate(CGameIdler*)
     if (!sStatus.IsEmpty())
     {
         _sStatusText = sStatus;
-        if (CMessageTypeDatabase* pTypes = GetMessageTypeDatabase())
-            pTypes->ShowMapText(_pLocation, sStatus);
+        if (CGameIdler* pScreen = GetGameState().GetScreen())
+            pScreen->AddMapText(_pLocation, sStatus, "siegeinfo", 0.0f, 2.0f);
     }
     if (!bWon)
         return false;

@@ -31,6 +31,10 @@
 #include "gamestate/gamestate.h"
 #include "map/provincetemplate.h"
 #include "province/province.h"
+#include "shell/soundsystem.h"
+#include "shell/qevsettings.h"
+#include "foundation/textrequest.h"
+#include "province/port.h"
 
 #include <cstring>
 #include <ostream>
@@ -68,8 +72,73 @@ bool CUnit::IsSelectable() const
 
 CTooltip CUnit::GetTooltip(CProvince*) const
 {
-    // The unit's tooltip texts come with its map presentation.
-    return CTooltip(_sName, CString());
+    if (_pLocation == nullptr)
+        return CTooltip(_sName, CString());
+    // The units standing with this one: a fleet in port lists the port's fleets, an army at
+    // sea is aboard and not listed, nor are the fleets in an army's land province.
+    const bool bInPort = IsNavy() && _pLocation->IsLand() && _pLocation->GetPort() != nullptr;
+    const bool bAtSea = !_pLocation->IsLand();
+    const CGameState* pState = PeekGameState();
+    const CCountryTag player = pState != nullptr ? pState->GetPlayerTag() : CCountryTag();
+    CString sText;
+    if (bInPort)
+    {
+        for (const CNavy* pNavy : _pLocation->GetPort()->GetNavies())
+            sText += pNavy->GetTooltipLine(player);
+        return CTooltip(sText, CString());
+    }
+    for (const CUnit* pUnit : _pLocation->GetUnits())
+    {
+        if ((bAtSea && pUnit->IsArmy()) || (IsArmy() && !bAtSea && pUnit->IsNavy()))
+            continue;
+        sText += pUnit->GetTooltipLine(player);
+    }
+    return CTooltip(sText, CString());
+}
+
+CString CUnit::GetTooltipLine(const CCountryTag& player) const
+{
+    CString sLine;
+    if (_owner.GetIndex() != player.GetIndex())
+    {
+        const CCountry* pOwner = GetOwnerCountry();
+        sLine += CString("@") + CString(_owner.GetLetters()) + "(" + (pOwner != nullptr ? pOwner->GetName() : CString())
+                 + ") - ";
+    }
+    sLine += _sName;
+    if (HasLeader())
+        sLine += CString(" (") + _pLeader->GetName() + ")";
+    sLine += "\n";
+    if (IsArmy())
+        sLine += CString(" (") + FormatMenCount(GetStrengthOfCategory(CUnitType::_TYPE_CAVALRY_)) + " / "
+                 + FormatMenCount(GetStrengthOfCategory(CUnitType::_TYPE_INFANTRY_)) + " / "
+                 + FormatMenCount(GetStrengthOfCategory(CUnitType::_TYPE_ARTILLERY_)) + ")\n";
+    else
+        sLine += CString(" #") + CString(GetNumSubUnits()) + "\n";
+    const CProvince* pNext = GetNextProvince();
+    if (pNext != nullptr && !IsInBattle())
+    {
+        CText text = CTextRequest(__FILE__, __LINE__).GetText("ESTIMATE_ARIVAL");
+        text.SetArgument("DATE", GetArrivalDate().ToLocalizedString());
+        text.SetArgument("PROV", pNext->GetName());
+        sLine += text.GetString(GetQevSettings().GetLanguage()) + "\n";
+    }
+    return sLine;
+}
+
+CString CUnit::GetSubUnitListText() const
+{
+    CString sText;
+    int iLines = 0;
+    for (const CSubUnit* pSubUnit : _subUnits)
+    {
+        if (iLines++ == _MAX_SUBUNIT_LINES_)
+            break;
+        const CUnitType* pType = pSubUnit->GetUnitType();
+        sText += pSubUnit->GetName() + " " + pSubUnit->GetSizeText() + " (" + (pType != nullptr ? pType->GetName() : CString())
+                 + ")\n";
+    }
+    return sText;
 }
 
 void CUnit::WriteMembers(CPersistentWriter& writer) const
@@ -273,13 +342,18 @@ bool CUnit::GetMapPosition(const CProvince* pProvince, float& fX, float& fY) con
 void CUnit::OnSelected(CSelection&)
 {
     GetCurrentGraphicalMap().BuildMoveArrow(*this);
+    GetCurrentGraphicalMap().AddSelectionMarker(*this);
     if (CGameState* pState = PeekGameState(); pState != nullptr && pState->GetScreen() != nullptr)
+    {
         pState->GetScreen()->AddSelectedUnit(this);
+        PlaySoundOnce(IsArmy() ? "army_click" : "boat_click");
+    }
 }
 
 void CUnit::OnDeselected()
 {
     GetCurrentGraphicalMap().DeleteMoveArrow(*this, true);
+    GetCurrentGraphicalMap().RemoveSelectionMarker(*this);
     if (CGameState* pState = PeekGameState(); pState != nullptr && pState->GetScreen() != nullptr)
         pState->GetScreen()->RemoveSelectedUnit(this);
 }

@@ -13,8 +13,10 @@
 // as none without the unit being told. It moves while its path holds provinces. Its daily
 // and monthly steps run in their fixed order on every machine; attrition and reinforcement
 // run only while the game is in play (CGameState::IsInPlay), never on a screen's say.
-// A unit is a selectable map object (army kind 0, navy kind 1); what selecting it shows on
-// the map (its movement arrow) the map keeps, reached through the current graphical map.
+// A unit is a selectable map object (army kind 0, navy kind 1); what selecting and ordering
+// it shows on the map (its marker, its movement arrow, the answer to an order) the map keeps,
+// reached through the current graphical map, and the click and order sounds play on this
+// machine only.
 #pragma once
 
 #include "database/countrytag.h"
@@ -73,9 +75,15 @@ public:
     // The selectable map object: the local player's own units may be picked.
     int GetKind() const override { return IsArmy() ? _KIND_ARMY_ : _KIND_NAVY_; }
     bool IsSelectable() const override;
+    // One entry a unit standing with this one (its own included): a foreign owner's flag
+    // mark and name, the name and leader, the men by cavalry, infantry and artillery or the
+    // ships, and the arrival estimate of a moving unit out of battle; no delayed text.
     CTooltip GetTooltip(CProvince* pProvince) const override;
-    // Selecting shows the movement arrow of a moving unit; deselecting removes it, its fill
-    // kept by the map for the next selection.
+    // A line a subunit, at most 50: its name, size and type, for the tooltips.
+    CString GetSubUnitListText() const;
+    // Selecting shows the unit's marker, the movement arrow of a moving unit and its panel,
+    // and plays "army_click" or "boat_click"; deselecting removes marker and arrow (the
+    // arrow's fill kept by the map for the next selection).
     void OnSelected(CSelection&) override;
     void OnDeselected() override;
     // The map's order: OrderMove.
@@ -268,6 +276,8 @@ public:
     // The player's order from the map: with subunits, a screen and no retreat, posts
     // cancel_movement for the unit's own province (unless appending to a moving unit's route)
     // or move_order (clear = !bAppend) for a legal destination; an illegal one posts nothing.
+    // A selected unit's order is answered on the map with the legal or illegal marker, and the
+    // local player's with "army_move", "navy_move" or "illegal_moveorder"; never a message.
     void OrderMove(CProvince* pTarget, bool bAppend);
     // CanEnter, and an army at sea lands only next to its fleet's sea province.
     bool IsLegalDestination(const CProvince* pProvince) const;
@@ -326,6 +336,9 @@ protected:
     CCountry* GetOwnerCountry() const;
 
 private:
+    static constexpr int _MAX_SUBUNIT_LINES_ = 50;
+    // The unit's entry in a tooltip read by the player of that country.
+    CString GetTooltipLine(const CCountryTag& player) const;
     void ReadPath(CPersistentReader& reader);
     // Movement's arrival in the next province; false when an army finds no fleet to board
     // and stops. The provinces the local player discovers are listed.

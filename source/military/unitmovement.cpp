@@ -15,6 +15,7 @@
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "gamestate/gameeventlisteners.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
@@ -27,6 +28,8 @@
 #include "military/subunit.h"
 #include "military/unitpathsearch.h"
 #include "province/province.h"
+#include "province/selection.h"
+#include "shell/soundsystem.h"
 
 #include <cstring>
 #include <vector>
@@ -83,10 +86,20 @@ void CUnit::OrderMove(CProvince* pTarget, bool bAppend)
         state.PostToScreenSession(new CCancelMovementCommand(this));
         return;
     }
-    // The illegal and legal projections and the order sounds come with the map's presentation.
-    if (!IsLegalDestination(pTarget))
+    // The answer is the screen's own: a marker and a sound, never a message.
+    const bool bLocalOwner = _owner.NamesCountry() && _owner.GetIndex() == state.GetPlayerTag().GetIndex();
+    const bool bLegal = IsLegalDestination(pTarget);
+    if (IsSelected())
+        GetCurrentGraphicalMap().ShowOrderMarker(*this, *pTarget, bLegal);
+    if (!bLegal)
+    {
+        if (bLocalOwner)
+            PlaySoundOnce("illegal_moveorder");
         return;
+    }
     state.PostToScreenSession(new CMoveOrderCommand(this, pTarget->GetId(), !bAppend));
+    if (bLocalOwner)
+        PlaySoundOnce(IsArmy() ? "army_move" : "navy_move");
 }
 
 bool CUnit::IsLegalDestination(const CProvince* pProvince) const
@@ -468,7 +481,15 @@ bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
         _pPrevious = pLeft;
         SetLocation(pNext);
         _path.Clear();
-        // Handing the selection from the army to the fleet comes with the in-game screen.
+        // The player goes on with the fleet that took the army aboard; the selection is the
+        // screen's, no game state.
+        if (IsSelected())
+            if (CSelection* pSelection = GetGameState().GetScreen() != nullptr ? GetGameState().GetScreen()->GetSelection() : nullptr)
+            {
+                pSelection->Remove(this);
+                if (pSelection->CanAdd(pCarrier))
+                    pSelection->Add(pCarrier);
+            }
         return true;
     }
 

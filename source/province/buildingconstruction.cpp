@@ -62,3 +62,5 @@ bool CBuildingConstruction::Complete()
     }
     return true;
 }
+
+CString CBuildingConstruction::GetModelName() const { return CString("build"); }

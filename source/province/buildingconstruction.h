@@ -17,6 +17,7 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     std::uint32_t GetKindKeyword() const override;
+    CString GetModelName() const override;
     bool IsBuilding() const override { return true; }
     bool Complete() override;
     // "BUILD_CONST_TIP" with BUILDING and DATE.

@@ -208,3 +208,5 @@ void CColonyConstruction::Fail(CCountry& country, CProvince& target)
         SendMessage("COLFAIL", values, tag, &target);
     }
 }
+
+CString CColonyConstruction::GetModelName() const { return CString("build_colony"); }

@@ -22,6 +22,7 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     std::uint32_t GetKindKeyword() const override;
+    CString GetModelName() const override;
     bool Complete() override;
     // Over another province "COL_CONST_TIP_FROM_SHIP" (DATE, LOCATION), over the target
     // "COL_CONST_TIP" (CHANCE in percent with two decimals, DATE); then a line with

@@ -1,5 +1,7 @@
 #include "province/construction.h"
 
+#include "gamestate/graphicalmapbase.h"
+
 #include "database/countrydatabase.h"
 #include "foundation/keywords.h"
 #include "foundation/persistentreader.h"
@@ -20,7 +22,7 @@
 
 CConstruction::CConstruction() : _iDuration(0), _pProvince(nullptr), _iProgress(0), _bJustLoaded(false) {}
 
-CConstruction::~CConstruction() = default;
+CConstruction::~CConstruction() { GetCurrentGraphicalMap().ForgetConstruction(*this); }
 
 CConstruction* CConstruction::Create(std::uint32_t iKeyword)
 {
@@ -106,9 +108,13 @@ void CConstruction::UpdateProgress(const CDate& date)
     }
     const double fElapsed = static_cast<double>(date.GetTotalDays() - _startDate.GetTotalDays());
     _iProgress = static_cast<std::int32_t>(fElapsed / static_cast<double>(_iDuration) * 100.0);
+    if (_pProvince != nullptr)
+        GetCurrentGraphicalMap().UpdateConstructionGraphics(*this);
 }
 
 void CConstruction::PostLoad() {}
+
+CString CConstruction::GetModelName() const { return CString(); }
 
 void CConstruction::OnSelected(CSelection& selection)
 {

@@ -9,9 +9,10 @@
 // unfinished when its controller changes by force or the province is reset. A change of
 // owner hands it to the new owner (SetCountry).
 //
-// The map model and the progress bar are drawn by the screen from the progress; the
-// simulation keeps no map objects here, so a game with and without a screen computes the
-// same.
+// The map model and the progress bar are the current graphical map's: it is told when the
+// construction enters its province, when its progress is computed and when it goes, and
+// draws them from what it reads; the simulation keeps no map objects here, so a game with
+// and without a screen computes the same.
 #pragma once
 
 #include "database/countrytag.h"
@@ -54,6 +55,8 @@ public:
     virtual void UpdateProgress(const CDate& date);
     // Reconnects what the save named by id once every block is read.
     virtual void PostLoad();
+    // The type of the kind's model on the map; empty for none.
+    virtual CString GetModelName() const;
 
     // The selectable map object (kind 5): never selectable; selecting it leaves the
     // selection without it.

@@ -176,3 +176,11 @@ void CMilitaryConstruction::WarnOfPirates() const
         return;
     }
 }
+
+// Pirates raise their ships unseen.
+CString CMilitaryConstruction::GetModelName() const
+{
+    if (GetCountry().IsPirates())
+        return CString();
+    return CString(_pType != nullptr && _pType->IsLand() ? "build_army" : "build_navy");
+}

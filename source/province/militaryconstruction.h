@@ -26,6 +26,7 @@ public:
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     std::uint32_t GetKindKeyword() const override;
+    CString GetModelName() const override;
     bool IsMilitary() const override { return true; }
     // Always true; see the class comment for what is raised.
     bool Complete() override;

@@ -14,6 +14,7 @@
 #include "gamestate/messagevalue.h"
 #include "military/revolts.h"
 #include "province/province.h"
+#include "database/religiongroup.h"
 
 namespace
 {
@@ -77,4 +78,14 @@ bool CMissionaryConstruction::Complete()
         GetRevolts().StartRevolt(*pProvince, fSize.ToInt());
     }
     return true;
+}
+
+// The figure of the religion group of the country's state religion.
+CString CMissionaryConstruction::GetModelName() const
+{
+    const CCountry* pCountry = GetCountry().GetIndex() != 0 ? PeekCountry(GetCountry()) : nullptr;
+    const CReligion* pReligion = pCountry != nullptr ? pCountry->GetReligion() : nullptr;
+    if (pReligion == nullptr || pReligion->GetGroup() == nullptr)
+        return CString();
+    return pReligion->GetGroup()->GetName() + "_missionary";
 }

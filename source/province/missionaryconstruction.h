@@ -13,6 +13,7 @@ public:
     ~CMissionaryConstruction() override;
 
     std::uint32_t GetKindKeyword() const override;
+    CString GetModelName() const override;
     bool Complete() override;
     // "MIS_CONST_TIP" with CHANCE (whole percent) and DATE.
     CTooltip GetTooltip(CProvince* pProvince) const override;

@@ -2,6 +2,7 @@
 // running battle and siege) and the small questions the rest of the game asks of it:
 // blockade, neighbours, war value, the unit types it can raise.
 #include "province/province.h"
+#include "gamestate/graphicalmapbase.h"
 #include "province/provincegroup.h"
 
 #include "country/country.h"
@@ -522,6 +523,7 @@ void CProvince::AddConstruction(CConstruction* pConstruction)
     pConstruction->SetProvince(this);
     if (_constructions.Find(pConstruction) == nullptr)
         _constructions.AddTail(pConstruction);
+    GetCurrentGraphicalMap().UpdateConstructionGraphics(*pConstruction);
 }
 
 bool CProvince::HasMilitaryConstruction() const

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "command/commandsendercheck.h"
 #include "command/diplomaticactioncommand.h"
 #include "command/gamecommands.h"
@@ -166,7 +170,19 @@ class CSessionScreen : public CNullGameIdler
 {
 public:
     CSession* GetSession() override { return _pSession; }
+    // The selection a test hands it; none by default.
+    CSelection* GetSelection() override { return _pSelection; }
+    // Each floating map text as "<type> <province id> <text> <shift> <height>".
+    void AddMapText(CProvince* pProvince, const CString& sText, const char* pType, float fShift, float fHeight) override
+    {
+        std::ostringstream line;
+        line << pType << " " << (pProvince != nullptr ? pProvince->GetId() : -1) << " " << sText.ToStdString() << " "
+             << fShift << " " << fHeight;
+        _asMapTexts.push_back(line.str());
+    }
     CSession* _pSession = nullptr;
+    CSelection* _pSelection = nullptr;
+    std::vector<std::string> _asMapTexts;
 };
 
 // Sessions whose posted commands stay in the test: the transports are installed for the

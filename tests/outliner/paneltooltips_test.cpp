@@ -120,8 +120,9 @@ TEST_F(PanelTooltipTest, StrengthListsTheFirstFiftySubunitsUnderTheMapText)
     const CSubUnit* pFirst = pArmy->GetSubUnit(0);
     const std::string sFirstLine = " - Reg 1 " + pFirst->GetSizeText().ToStdString() + "(";
     EXPECT_EQ(0u, sText.find(pArmy->GetTooltip(&Province(1))._sText.ToStdString() + "\n" + sFirstLine)) << sText;
+    // The unit's own tooltip above marks a foreign owner with " - " too: only the list counts.
     std::size_t iLines = 0;
-    for (std::size_t i = sText.find(" - "); i != std::string::npos; i = sText.find(" - ", i + 1))
+    for (std::size_t i = sText.find(" - Reg "); i != std::string::npos; i = sText.find(" - Reg ", i + 1))
         ++iLines;
     EXPECT_EQ(50u, iLines);
     EXPECT_NE(std::string::npos, sText.find(" - Reg 50 "));

@@ -178,6 +178,28 @@ TEST_F(AnimatedMeshTypeTest, TextMaterialMeasuresItsTextureAndDrawsTheObjectsTex
     pText->Release();
 }
 
+TEST_F(AnimatedMeshTypeTest, AnObjectsTextureSetByNameIsTheTextTextureItsTypeDrawsWith)
+{
+    CAnimatedMeshType* pType = LoadFigure("", true);
+    ASSERT_NE(pType, nullptr);
+    _folder.Write("models/banner.tga", rendertest::MakeTga32(4, 2, std::vector<std::uint32_t>(8, 0xFFFF0000)));
+    CTextureHandler& textures = _pGraphics->GetTextureHandler();
+    CDeviceTexture* pFile = textures.FindTexture(_folder.Path("models/text.tga").c_str());
+    ASSERT_NE(pFile, nullptr);
+    CAnimatedMeshObject plain(pType);
+    CAnimatedMeshObject named(pType);
+    ASSERT_TRUE(named.SetTextureByName(CString(_folder.Path("models/banner.tga").c_str())));
+    ASSERT_GE(named.GetTextureId(), 0);
+    CDeviceTexture* pBanner = textures.GetTexture(named.GetTextureId());
+    ASSERT_NE(pBanner, nullptr);
+    // Without one of its own the object leaves the type's; with one, the type draws it.
+    plain.Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+    EXPECT_EQ(Device().GetTexture(0), pFile);
+    named.Render(_pGraphics, &Device(), nullptr, 0.0f, 0, 0);
+    EXPECT_EQ(Device().GetTexture(0), pBanner);
+    Device().SetTexture(0, nullptr);
+}
+
 TEST_F(AnimatedMeshTypeTest, FailedLoadMakesDrawsAndAddsNothing)
 {
     MakeGraphics();

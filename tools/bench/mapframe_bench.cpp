@@ -2,7 +2,9 @@
 // renderer): the graphical map is built once, then an iteration is one frame as a screen
 // draws it (the update pass, the shadow map, begin, clear, the draw pass, end, present), the
 // camera one map pixel further east each frame from (1000, 600), in the terrain mode with
-// every map option on, at the camera heights 20, 60 and 110. Wall-clock time: the renderer
+// every map option on, at the camera heights 20, 60 and 110; and the same frame with a
+// hundred armies, twenty constructions and a selected army's marker in the provinces around
+// that point, at height 60 (BM_MapFrameUnits). Wall-clock time: the renderer
 // works on threads of its own. The game folder is QEV_GAME_DIR of the environment, else the
 // build's assembled world; the caches go to a temporary user folder unless QEV_USER_DIR
 // names one.
@@ -12,6 +14,14 @@
 #include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincetype.h"
+#include "gamestate/gamestate.h"
+#include "map/provincetemplate.h"
+#include "military/army.h"
+#include "province/buildingconstruction.h"
+#include "province/militaryconstruction.h"
+#include "province/province.h"
+#include "province/selection.h"
+#include "render/foldertypebuilder.h"
 #include "platform/glhardwareprobe.h"
 #include "platform/glrendersystem.h"
 #include "render/graphics.h"
@@ -23,8 +33,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -38,8 +51,30 @@ struct SFrameWorld
 };
 SFrameWorld* g_pWorld = nullptr;
 
+// The units and works of BM_MapFrameUnits, made once.
+struct SUnitsOnMap
+{
+    std::vector<std::unique_ptr<CArmy>> _apArmies;
+    CSelection _selection;
+};
+SUnitsOnMap* g_pUnits = nullptr;
+
+void ReleaseUnits()
+{
+    if (g_pUnits == nullptr)
+        return;
+    g_pUnits->_selection.Clear();
+    g_pUnits->_apArmies.clear();
+    // The provinces delete their constructions, which leave the map.
+    GetGameState().SetProvinces({});
+    ReleaseProvinceList();
+    delete g_pUnits;
+    g_pUnits = nullptr;
+}
+
 void Release()
 {
+    ReleaseUnits();
     if (g_pWorld != nullptr)
     {
         g_pWorld->_pMap.reset();
@@ -125,8 +160,105 @@ void BM_MapFrame(benchmark::State& state)
     map.SetView(nullptr);
     map.SetCamera(nullptr);
 }
+
+// A hundred armies in the 25 land provinces whose unit positions lie nearest the camera's
+// point, twenty constructions (buildings and ships) in the first of them, the first army
+// selected.
+bool PrepareUnits(SFrameWorld& world)
+{
+    if (g_pUnits != nullptr)
+        return true;
+    CGraphics& graphics = *world._pGraphics;
+    for (const char* pFile : {"interface/flags.gfx", "interface/unitmarkers.gfx", "interface/mapoverlays.gfx",
+                              "interface/effects.gfx"})
+    {
+        CPersistentReader reader(new CTextLexer(CString(pFile)), pFile);
+        reader.ReadObject(graphics);
+    }
+    CFolderTypeBuilder builder;
+    builder.BuildAnimationTypes("gfx\\anims\\", &graphics);
+    graphics.LoadAllTypes();
+    CreateProvinceList(*GetMapLogic());
+    GetGameState().SetProvinces(GetProvinceList());
+    std::vector<CProvince*> apLand;
+    for (CProvince* pProvince : GetProvinceList())
+        if (pProvince != nullptr && pProvince->IsLand() && pProvince->GetTemplate() != nullptr
+            && world._pMap->GetProvinceGfx(pProvince->GetId()) != nullptr)
+            apLand.push_back(pProvince);
+    const auto distance = [](const CProvince* pProvince) {
+        const CIntPoint& at = pProvince->GetTemplate()->_unitPosition;
+        return std::hypot(static_cast<double>(at.x) - 1015.0, static_cast<double>(at.y) - 600.0);
+    };
+    std::sort(apLand.begin(), apLand.end(), [&](const CProvince* a, const CProvince* b) { return distance(a) < distance(b); });
+    if (apLand.size() > 25)
+        apLand.resize(25);
+    if (apLand.empty())
+        return false;
+    g_pUnits = new SUnitsOnMap();
+    const CCountryTag owner("SWE", 1);
+    for (int i = 0; i < 100; ++i)
+    {
+        auto pArmy = std::make_unique<CArmy>();
+        pArmy->SetOwnerTag(owner);
+        pArmy->PlaceModel(apLand[static_cast<std::size_t>(i) % apLand.size()]);
+        pArmy->UpdateGraphics();
+        g_pUnits->_apArmies.push_back(std::move(pArmy));
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        CConstruction* pWork = i % 2 == 0 ? static_cast<CConstruction*>(new CBuildingConstruction())
+                                          : static_cast<CConstruction*>(new CMilitaryConstruction());
+        pWork->SetCountry(owner);
+        pWork->SetDates(GetGameState().GetDate(), CDate::FromTotalDays(GetGameState().GetDate().GetTotalDays() + 30 + i));
+        apLand[static_cast<std::size_t>(i) % apLand.size()]->AddConstruction(pWork);
+    }
+    g_pUnits->_selection.Add(g_pUnits->_apArmies.front().get());
+    return true;
+}
+
+void BM_MapFrameUnits(benchmark::State& state)
+{
+    SFrameWorld* pWorld = PrepareWorld(state);
+    if (pWorld == nullptr)
+        return;
+    if (!PrepareUnits(*pWorld))
+    {
+        state.SkipWithError("no land around the camera's point");
+        return;
+    }
+    CGraphics& graphics = *pWorld->_pGraphics;
+    CGraphicalMap& map = *pWorld->_pMap;
+    CMapCamera camera(graphics);
+    camera.SetHeight(static_cast<float>(state.range(0)));
+    CRenderView view(1024, 768);
+    map.SetView(&view);
+    map.SetCamera(&camera);
+    float fX = 1000.0f;
+    for (auto _ : state)
+    {
+        // Back and forth over the units, so that they stay on screen.
+        camera.SetPosition(CMapCamera::SPosition{fX, 600.0f});
+        fX = fX >= 1030.0f ? 1000.0f : fX + 1.0f;
+        view.SetCamera(camera);
+        view.UpdateViewFrustum();
+        map.Update(camera, view);
+        map.RenderShadowMap(camera, view);
+        graphics.BeginFrame(false);
+        graphics.Clear();
+        map.Render(camera, view);
+        graphics.EndFrame();
+        graphics.Present();
+        graphics.UpdateTimedObjects();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // What the last frame drew of the scenes: the units, works and marker among it.
+    state.counters["objects"] = static_cast<double>(CGraphics::GetSceneObjectsDrawn());
+    map.SetView(nullptr);
+    map.SetCamera(nullptr);
+}
 }
 
 BENCHMARK(BM_MapFrame)->Arg(20)->Arg(60)->Arg(110)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
+BENCHMARK(BM_MapFrameUnits)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -47,6 +47,7 @@
 #include "countrywindowsbuilder.h"
 #include "outlinerinterfacebuilder.h"
 #include "tutorialinterfacebuilder.h"
+#include "unitmarkersbuilder.h"
 #include "interfaceartbuilder.h"
 #include "gamemenuinterfacebuilder.h"
 #include "networkgameinterfacebuilder.h"
@@ -273,6 +274,9 @@ namespace
                                                 ReadShipTypes((_DataDir / "common" / "units").string())),
                              "map models");
             _Flags.Read(_DataDir / "common" / "countries.txt", _DataDir / "common" / "country_colors.txt");
+            _InterfaceArt.Read(MakeOrderMarkerArt(), "order markers");
+            _Animations.Read(MakeWorkModelSource(ReadReligionGroups((_DataDir / "common" / "religion.txt").string())),
+                             "work models");
         }
 
         void ReadRings(const fs::path& path)
