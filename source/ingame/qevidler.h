@@ -412,6 +412,12 @@ public:
                                  int iNumber);
     // What the message is about: a domestic tab, the papacy, or its province.
     void GoToMessageSubject(const CMessage* pMessage);
+    // The religion of the player's country is the one named "catholic".
+    bool IsPlayerCatholic() const;
+    // The open province window on one of its views by the interface command's name
+    // ("build_buildings", "build_army", "build_navy", "send_spies"; "cot" shows its province
+    // and view again); false for a name of none. A closed window stays closed.
+    bool ShowProvincePanelTab(const CString& sView);
     // The alert's tab; an unknown alert opens nothing.
     void OnAlertClicked(const CString& sAlert);
     static constexpr int _nMessageLogLimit = 100;
@@ -535,6 +541,12 @@ private:
     void UpdateMultiUnitButtons();
     // The ledger's close request carried out, the pause given back.
     void UpdateLedgerClose();
+    // The provinces the player's country learnt of by spread since the last frame, in one
+    // message; the list is spent.
+    void ReportDiscoveredProvinces();
+    // The papacy's and the empire's buttons, enabled while their windows have something to
+    // show the player.
+    void UpdateSideWindowButtons();
     // The countdown of a multiplayer pause, in whole seconds at this machine's session tick.
     void UpdatePauseCountdownText();
     // The province panel, domestic panel, empire and papacy windows and game menu shut.
@@ -547,6 +559,9 @@ private:
     void AfterUnitListChanged(CUnit* pChanged);
     void SetUnitCountText(const CUnit* pUnit);
     void SetMapMode(int iMode);
+    // The map's diplomatic colours follow the owner of this province (0: the player's own);
+    // the map is coloured anew when the diplomatic mode is shown.
+    void SetPanelProvinceOnMap(std::int32_t iProvinceId);
     // What the frame does with the queued input once the GUI has had it.
     void HandleQueuedInput();
     void UpdateCursor();

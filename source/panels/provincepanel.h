@@ -98,6 +98,8 @@ public:
     void ReturnToProvinceView();
     // Page 0 current and shown, without filling it.
     void ResetToProvinceView();
+    // Its province and current page shown again, filled anew; nothing while hidden.
+    void Refresh();
 
     // By the element's word: the side windows' words go to them (empty until they exist),
     // any other to the current page.
