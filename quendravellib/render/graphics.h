@@ -245,6 +245,9 @@ public:
     // path rules, into the user folder for a relative name); false when it cannot be read
     // or written.
     bool SaveScreenshot(CString sFileName);
+    // One pixel of the back buffer in the colour, packed with the display format's channel
+    // widths (4 or 2 bytes a pixel; any other size writes nothing, as does a point outside).
+    void SetBackBufferPixel(const CColor& color, const CIntPair& position);
     bool WasDeviceReset() const;
     void SetDeviceWasReset(bool bValue);
 

@@ -456,6 +456,8 @@ public:
     bool IsGameMenuShown() const;
     CWindow* GetGameMenu() const { return _pMenu; }
     CInGameSettingsMenu* GetSettingsMenu() const { return _pSettingsMenu.get(); }
+    // CTooltipHost: the level the in-game Options page shows; -1 without an interface.
+    std::int32_t GetSettingsMenuDifficulty() const override;
     // A notice of the two texts in the dialog list.
     void ShowNotice(const CString& sTitle, const CString& sText);
 

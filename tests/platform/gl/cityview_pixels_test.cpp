@@ -452,9 +452,9 @@ public:
 
 TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAClickExplainsIt)
 {
-    const CBuilding* pBarracks = GetBuildingDatabase()->Find(CString("barracks"));
-    ASSERT_NE(pBarracks, nullptr);
-    _World.Province(1).AddBuilding(pBarracks, false);
+    const CBuilding* pCamp = GetBuildingDatabase()->Find(CString("regimental_camp"));
+    ASSERT_NE(pCamp, nullptr);
+    _World.Province(1).AddBuilding(pCamp, false);
     _World.Province(1).Recalculate();
     CProvincePanel panel(&_Host);
     panel.SetProvince(&_World.Province(1));
@@ -466,25 +466,25 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     CThreeDGuiView* pFrame = panel.GetWindow()->Find3dGuiObject(CString("city_gfx_view"));
     ASSERT_NE(pFrame, nullptr);
 
-    // The barracks stands well left of the middle, where a projection of other proportions
+    // The regimental camp stands well left of the middle, where a projection of other proportions
     // than the frame's sends the pick ray past it.
     CMatrix4 placement;
-    ASSERT_TRUE(_pCityView->FindPlacement(CString("barracks_0"), placement, _iCulture));
+    ASSERT_TRUE(_pCityView->FindPlacement(CString("regimental_camp_0"), placement, _iCulture));
     const CIntPair at = ToScreen(view, placement.GetTranslation() + CVector3(0.0f, 20.0f, 0.0f),
                                  frame.x1 - frame.x0, frame.y1 - frame.y0);
     const int x = frame.x0 + at.x;
     const int y = frame.y0 + at.y;
     ASSERT_TRUE(x - 2 > frame.x0 && x + 2 < frame.x1 && y - 2 > frame.y0 && y + 2 < frame.y1) << x << ", " << y;
     ASSERT_GT((frame.x1 - frame.x0) / 2 - at.x, (frame.x1 - frame.x0) / 6);
-    // It is the barracks that is drawn there.
-    DrawTown("cityview-frame-barracks");
+    // It is the regimental camp that is drawn there.
+    DrawTown("cityview-frame-regimental-camp");
     const std::vector<std::uint32_t> withBarracks = _aPixels;
-    _pCityView->HideBuilding(CString("barracks"));
-    DrawTown("cityview-frame-no-barracks");
-    _pCityView->ShowBuilding(CString("barracks"));
+    _pCityView->HideBuilding(CString("regimental_camp"));
+    DrawTown("cityview-frame-no-regimental-camp");
+    _pCityView->ShowBuilding(CString("regimental_camp"));
     EXPECT_GT(Differing(withBarracks, _aPixels, _iWidth, x - 2, y - 2, x + 3, y + 3), 12);
 
-    // The screen's pick finds the frame's graphic at the barracks and not below the frame,
+    // The screen's pick finds the frame's graphic at the regimental camp and not below the frame,
     // from the placements the screen tree gives it.
     CGraphicsObject* pTop = pFrame->GetGraphic();
     while (CBasicGraphicsObject::FindParent(pTop) != nullptr &&
@@ -513,7 +513,7 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     };
     point(x, y, false);
     EXPECT_TRUE(panel.IsBuildingHovered());
-    EXPECT_EQ(pBarracks->GetName(), panel.GetBuildingTooltip()._sText);
+    EXPECT_EQ(pCamp->GetName(), panel.GetBuildingTooltip()._sText);
     // The sky at the frame's top holds no building.
     point((frame.x0 + frame.x1) / 2, frame.y0 + 2, false);
     EXPECT_FALSE(panel.IsBuildingHovered());
@@ -530,7 +530,7 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     EXPECT_TRUE(pInfo->IsShown());
     CTextBox* pName = pInfo->FindTextBox(CString("name"));
     ASSERT_NE(pName, nullptr);
-    EXPECT_EQ(pBarracks->GetName(), pName->GetText());
-    EXPECT_EQ(CString("barracks"), _pCityView->GetCameraTarget());
+    EXPECT_EQ(pCamp->GetName(), pName->GetText());
+    EXPECT_EQ(CString("regimental_camp"), _pCityView->GetCameraTarget());
     panel.Hide();
 }
