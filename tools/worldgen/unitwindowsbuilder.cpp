@@ -204,10 +204,13 @@ namespace
         asArt.push_back("texture bandmercenary.tga 4 32");
         asArt.push_back(Rect(0, 0, 4, 32, "220 170 40 255"));
         sprite("GFX_band_mercenary", "bandmercenary.tga", 1);
-        // A regiment or ship row's band under its texts: the pointer on the row finds it.
-        asArt.push_back("texture subunitband.tga 240 22");
-        asArt.push_back(Rect(0, 0, 240, 22, "40 48 64 110"));
-        sprite("GFX_subunit_band", "subunitband.tga", 1);
+        // A regiment or ship row's band under its texts, stretched to the row: the pointer on
+        // the row finds it.
+        asArt.push_back("texture subunitband.tga 32 32");
+        asArt.push_back(Rect(0, 0, 32, 32, "40 48 64 110"));
+        gfx << "\tcorneredTileSpriteType = {\n\t\tname = \"GFX_subunit_band\"\n\t\ttextureFile = "
+            << Quoted("gfx/interface/subunitband.tga") << "\n\t\tborderSize = { x = 4 y = 4 }\n"
+            << "\t\tsize = { x = 240 y = 22 }\n\t}\n";
         // A small square button: up, down, over, disabled.
         asArt.push_back("texture unitsmallbutton.tga 64 16");
         const char* const apFaces[4] = {"48 84 150 255", "28 48 96 255", "84 130 210 255", "112 112 112 255"};
