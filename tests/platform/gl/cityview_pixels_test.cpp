@@ -34,6 +34,7 @@
 #include "render/matrix4.h"
 #include "render/linegraphobject.h"
 #include "render/camera.h"
+#include "render/objecttype.h"
 #include "render/renderview.h"
 #include "shell/inputevent.h"
 #include "shell/nullmouse.h"
@@ -78,6 +79,8 @@ protected:
         Open("cityview", WIDTH, HEIGHT, "interface/cityview.gfx");
         ASSERT_NE(_pGraphics, nullptr);
         EXPECT_EQ(CString(), _sReadErrors);
+        // The game's types, the harbour's water planes among them, as the in-game screen loads them.
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
         GetGraphicalCultureTypeDatabase()->Load(new CPersistentReader(
             new CTextLexer(CString("common/graphicalculturetype.txt")), "common/graphicalculturetype.txt"));
     }
@@ -113,6 +116,13 @@ TEST_F(CityViewPixelsTest, DrawsTheBundledTownInItsViewport)
     EXPECT_GT(Colours(10, 10, 490, 330), 8u);
     EXPECT_EQ(1u, Colours(500, 10, 640, 480));
     EXPECT_EQ(0u, At(600, 400) & 0x00FFFFFFu);
+    // The harbour's water planes cover the foreground with the sea's blue.
+    for (const auto& [x, y] : {std::pair{60, 300}, std::pair{250, 310}, std::pair{450, 290}})
+    {
+        const std::uint32_t iWater = At(x, y);
+        EXPECT_GT(static_cast<int>(iWater & 0xFF), static_cast<int>((iWater >> 16) & 0xFF) + 60)
+            << x << ", " << y << ": " << std::hex << iWater;
+    }
     pView->Hide();
 }
 
