@@ -485,8 +485,8 @@ protected:
     // Each step of the frame as it begins; nothing here (tests record the order).
     virtual void OnFrameStep(EFrameStep) {}
 
-    // The makers of the windows other screens fill (ingamewindows.h); each gives the empty
-    // stand-in until its window exists (qevidlerwindows.cpp).
+    // The makers of the windows other screens fill (ingamewindows.h, qevidlerwindows.cpp); a
+    // test puts a recording window in the place of one.
     virtual std::unique_ptr<CBattleWindow> MakeCombatView(const std::shared_ptr<CCombat>& pBattle);
     virtual std::unique_ptr<CSiegeWindow> MakeSiegeView(const std::shared_ptr<CCombat>& pSiege);
     virtual std::unique_ptr<CUnitEntryWindow> MakeUnitPanel(CUnit* pUnit);

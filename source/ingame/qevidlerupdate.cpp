@@ -133,7 +133,7 @@ void CQevIdler::Update()
     if (_bHandedOver)
         return;
 
-    // The map's own input step comes with its hover and tooltips.
+    // The map has no input step of its own: what the GUI left is handled with the queue below.
     OnFrameStep(_STEP_MAP_INPUT_);
 
     // The clock after the GUI; a pause is not made up afterwards.

@@ -31,6 +31,19 @@ namespace
         return unit.IsNavy() && unit.GetLocation() != nullptr && unit.GetLocation()->GetTemplate() != nullptr
             && unit.GetLocation()->GetTemplate()->IsLand();
     }
+
+    // The unit besieges a province its siege assaults.
+    bool IsAssaulting(const CUnit& unit)
+    {
+        const std::shared_ptr<CCombat> pCombat = unit.GetSiege();
+        const auto* pSiege = dynamic_cast<const CSiegeCombat*>(pCombat.get());
+        if (pSiege == nullptr || !pSiege->IsAssaulting())
+            return false;
+        for (const CUnit* pAttacker : pSiege->GetAttacker().GetUnits())
+            if (pAttacker == &unit)
+                return true;
+        return false;
+    }
 }
 
 CCountry* CMapUnitGraphics::CountryOf(const CCountryTag& tag)
@@ -138,7 +151,7 @@ void CMapUnitGraphics::UpdateUnitGraphics(CUnit& unit, bool bFar)
     }
     if (model._iPlacedAt != unit.GetLocation()->GetId())
         PlaceModel(unit, model);
-    const char* pAnimation = unit.IsInBattle() ? "fire" : unit.IsMoving() ? "walk" : "idle";
+    const char* pAnimation = unit.IsInBattle() || IsAssaulting(unit) ? "fire" : unit.IsMoving() ? "walk" : "idle";
     if (model._pModel->GetRequestedAnimation() != pAnimation)
         model._pModel->SetAnimation(pAnimation, 0);
     model._pModel->SetFlagMode(bFar);

@@ -68,7 +68,7 @@ bool CUnit::IsSelectable() const
 
 CTooltip CUnit::GetTooltip(CProvince*) const
 {
-    // The unit's tooltip texts come with its map presentation.
+    // The name alone.
     return CTooltip(_sName, CString());
 }
 

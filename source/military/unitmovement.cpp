@@ -83,7 +83,7 @@ void CUnit::OrderMove(CProvince* pTarget, bool bAppend)
         state.PostToScreenSession(new CCancelMovementCommand(this));
         return;
     }
-    // The illegal and legal projections and the order sounds come with the map's presentation.
+    // No projection of the target and no order sound are shown from here.
     if (!IsLegalDestination(pTarget))
         return;
     state.PostToScreenSession(new CMoveOrderCommand(this, pTarget->GetId(), !bAppend));
@@ -401,7 +401,7 @@ void CUnit::UpdateMovement()
         return;
     if (!IsInBattle() && !IsMoving())
     {
-        // The idle model comes with the map's presentation.
+        // The model stands idle again: the map poses it by the unit's state.
         _iArrowState = 0;
         _iLegPercent = 0;
         GetCurrentGraphicalMap().DeleteMoveArrow(*this, false);
@@ -468,7 +468,7 @@ bool CUnit::Arrive(CProvince* pNext, CList<int>& discovered)
         _pPrevious = pLeft;
         SetLocation(pNext);
         _path.Clear();
-        // Handing the selection from the army to the fleet comes with the in-game screen.
+        // The selection stays with the army that boarded; the fleet is not selected for it.
         return true;
     }
 

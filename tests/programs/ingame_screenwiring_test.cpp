@@ -429,6 +429,8 @@ TEST_F(InGameScreenWiringTest, TheDialogsShowTheirCountriesShieldsAndALongOfferG
 
 TEST_F(InGameScreenWiringTest, TheGamesTypesAreLoadedWithItsScreenAndGoWithTheFrontEnd)
 {
+    // The start-up showed its first loading screen, whose type it read then.
+    EXPECT_NE(nullptr, g_pGraphics->GetObjectType(CString("FirstLoadingScreen")));
     CObjectType* pWater = g_pGraphics->GetObjectType(CString("WaterPlane"));
     ASSERT_NE(nullptr, pWater);
     ASSERT_EQ(static_cast<std::uint32_t>(CObjectType::_LOAD_INGAME_), pWater->GetLoadType());
