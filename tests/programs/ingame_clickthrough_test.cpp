@@ -149,6 +149,9 @@ TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOpt
     const std::string sOption = pEvent->GetOptionTooltip(expected, 0).ToStdString();
     EXPECT_FALSE(sOption.empty());
     EXPECT_EQ(sOption, TooltipShown());
+    // The box stands by the option it explains, not where the option stands in its window.
+    const int iOptionX = static_cast<std::int16_t>(pOption->GetScreenPosition().x);
+    EXPECT_EQ(iOptionX, static_cast<std::int16_t>(_pIdler->GetTooltipBox()->GetPosition().x));
     // Answered, the window goes.
     ClickOn(*pOption);
     Frame();
