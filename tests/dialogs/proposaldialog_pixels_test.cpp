@@ -22,6 +22,8 @@
 #include "gui/qevguimanager.h"
 #include "gui/textbox.h"
 #include "platform/gl/pixeltest.h"
+#include "shell/manualticksource.h"
+#include "shell/ticksource.h"
 
 using namespace pixeltest;
 
@@ -75,6 +77,8 @@ class ProposalDialogPixelsTest : public GlGraphicsTest
 protected:
     void SetUp() override
     {
+        // The graphics object's clocks run on the test's ticks.
+        CTickSource::Install(&_Ticks);
         _World.Make();
         // The world's files are in its own temporary folder; the art is the bundled world's.
         CHostPath::SetGameFolder(CString(QEV_GAME_DIR));
@@ -103,6 +107,7 @@ protected:
         SetTextDatabase(nullptr);
         Close();
         _World.TakeDown();
+        CTickSource::Install(nullptr);
     }
 
     // Pixels of the last frame inside [x0, x1) x [y0, y1) that stand out from the plate: near
@@ -120,6 +125,7 @@ protected:
         return iCount;
     }
 
+    CManualTickSource _Ticks;
     CProposalWorld _World;
     CProposalScreen _Screen;
     CLanguageSetting _Language;
