@@ -28,6 +28,7 @@
 #include "foundation/persistentreader.h"
 #include "frontend/frontend.h"
 #include "foundation/text.h"
+#include "shell/systemfactory.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamehistoryworld.h"
 #include "gamestate/gamestate.h"
@@ -290,11 +291,16 @@ void CQevGameSubsystems::GenerateTextureTypes(const CString& sFolder)
 }
 
 // The types without a load type hold their textures from here to the end: a window's
-// cornered background takes its texture only when its type is loaded.
+// cornered background takes its texture only when its type is loaded. The first loading
+// screen stands while they load, its bar growing with them.
 void CQevGameSubsystems::PrepareGraphicsObjects()
 {
-    if (g_pGraphics != nullptr)
-        g_pGraphics->LoadAllTypes();
+    if (g_pGraphics == nullptr)
+        return;
+    if (GetSystemFactory()->FileExists(CString(FIRST_LOADING_SCREEN)))
+        g_pGraphics->ShowFirstLoadingScreen(CString(FIRST_LOADING_SCREEN), LOADING_BAR_LEFT, LOADING_BAR_BOTTOM,
+                                            LOADING_BAR_HEIGHT, LOADING_BAR_COLOR);
+    g_pGraphics->LoadAllTypes();
 }
 
 CIdler* CQevGameSubsystems::CreateFrontEnd(CApplication& application)

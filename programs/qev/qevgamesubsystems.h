@@ -13,6 +13,8 @@
 // Release tears the filled ones down in the application's order, the graphics object last.
 #pragma once
 
+#include <cstdint>
+
 #include "qevsubsystems.h"
 
 class CGraphicalMap;
@@ -26,6 +28,14 @@ public:
     using FRenderSystemMaker = CRenderSystem* (*)();
     static void SetRenderSystemMaker(FRenderSystemMaker pMaker);
 
+    // The first loading screen's type file and its bar, in units of a 1024 x 768 screen: its
+    // left and right margin, its bottom's distance from the foot of the screen, its height.
+    static constexpr const char* FIRST_LOADING_SCREEN = "gfx/firstloadingscreen/firstloadingscreen.gfx";
+    static constexpr std::int32_t LOADING_BAR_LEFT = 112;
+    static constexpr std::int32_t LOADING_BAR_BOTTOM = 48;
+    static constexpr std::int32_t LOADING_BAR_HEIGHT = 12;
+    static constexpr std::uint32_t LOADING_BAR_COLOR = 0xFFD8B050u;
+
     // Release has deleted what it tears down; the GUI manager goes here when it has not.
     ~CQevGameSubsystems() override;
 
@@ -38,6 +48,8 @@ public:
     // Through the installed folder type builder (nothing without a graphics object).
     void GenerateAnimationTypes(const CString& sFolder) override;
     void GenerateTextureTypes(const CString& sFolder) override;
+    // The first loading screen of the bundled world (FIRST_LOADING_SCREEN) with its bar, when
+    // the file is there, then every type without a load type loaded.
     void PrepareGraphicsObjects() override;
     void InitModifierKinds() override;
     void LoadDatabase(EDatabase eDatabase, CPersistentReader& reader) override;

@@ -57,12 +57,5 @@ CString CIconType::GetParent() const
 CIcon* CIconType::CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
                                std::int32_t iAreaWidth, std::int32_t iAreaHeight)
 {
-    if (_b3d)
-        return new CIcon(this, pGraphics, pManager, _sSprite, pScene, _af3dPosition, false, _fScale, _iOrientation,
-                         iAreaWidth, iAreaHeight, pParent);
-    const float afPosition[3] = {static_cast<float>(_Position.x), static_cast<float>(_Position.y), 0.0f};
-    CIcon* pIcon = new CIcon(this, pGraphics, pManager, _sSprite, pScene, afPosition, true, _fScale, _iOrientation,
-                             iAreaWidth, iAreaHeight, pParent);
-    pIcon->SetFrame(_iFrame);
-    return pIcon;
+    return CreateWidgetAs<CIcon>(pGraphics, pManager, pScene, pParent, iAreaWidth, iAreaHeight);
 }

@@ -6,11 +6,11 @@
 
 #include "foundation/intpair.h"
 #include "gui/guitype.h"
+#include "gui/icon.h"
 
 #include <cstdint>
 
 class CGraphicsObject;
-class CIcon;
 class CScene;
 
 class CIconType : public CGuiType
@@ -29,6 +29,10 @@ public:
     // registered.
     CIcon* CreateWidget(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
                         std::int32_t iAreaWidth, std::int32_t iAreaHeight);
+    // The same for an icon class of the game's that takes the icon's constructor arguments.
+    template <class TIcon>
+    TIcon* CreateWidgetAs(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
+                          std::int32_t iAreaWidth, std::int32_t iAreaHeight);
 
     const CString& GetSprite() const { return _sSprite; }
     const CIntPair& GetPosition() const { return _Position; }
@@ -48,3 +52,17 @@ private:
     std::int32_t _iOrientation;     // converted when read
     std::int32_t _iFrame;           // 1 unless read
 };
+
+template <class TIcon>
+TIcon* CIconType::CreateWidgetAs(CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene, CGraphicsObject* pParent,
+                                 std::int32_t iAreaWidth, std::int32_t iAreaHeight)
+{
+    if (_b3d)
+        return new TIcon(this, pGraphics, pManager, _sSprite, pScene, _af3dPosition, false, _fScale, _iOrientation,
+                         iAreaWidth, iAreaHeight, pParent);
+    const float afPosition[3] = {static_cast<float>(_Position.x), static_cast<float>(_Position.y), 0.0f};
+    TIcon* pIcon = new TIcon(this, pGraphics, pManager, _sSprite, pScene, afPosition, true, _fScale, _iOrientation,
+                             iAreaWidth, iAreaHeight, pParent);
+    pIcon->SetFrame(_iFrame);
+    return pIcon;
+}

@@ -76,7 +76,7 @@ public:
     virtual CIntPair GetGraphicsPosition() const;
     virtual CWindow* FindWindow(const CString& sName) const;
     virtual void HideChildWindows();
-    // List boxes come with their widget; until then no window has one.
+    // None in the base; a window finds its list boxes among its children.
     virtual CGuiElement* FindListBox(const CString& sName) const;
     virtual void SetUpSound(std::int32_t iSound);
     virtual void SetDownSound(std::int32_t iSound);

@@ -932,6 +932,22 @@ bool CGlRenderDevice::ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint3
     return glGetError() == GL_NO_ERROR;
 }
 
+bool CGlRenderDevice::WriteBackBufferPixel(std::uint32_t iX, std::uint32_t iY, std::uint32_t iValue)
+{
+    if (iX >= _iWidth || iY >= _iHeight || !MakeCurrent())
+        return false;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _iFramebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(iX), static_cast<GLint>(_iHeight - 1 - iY), 1, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(static_cast<float>((iValue >> 16) & 0xFF) / 255.0f, static_cast<float>((iValue >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(iValue & 0xFF) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The next draw or clear sets its own rectangles again.
+    BindDrawFramebuffer();
+    return glGetError() == GL_NO_ERROR;
+}
+
 CDeviceTexture* CGlRenderDevice::GetRenderTarget() const { return _pTarget; }
 
 CDeviceTexture* CGlRenderDevice::CreateDepthStencilSurface(std::uint32_t iWidth, std::uint32_t iHeight,

@@ -68,6 +68,8 @@ public:
     bool IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const override;
     bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) override;
     void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const override;
+    // An X8R8G8B8 value, written as a one-pixel clear of the back buffer's own framebuffer.
+    bool WriteBackBufferPixel(std::uint32_t iX, std::uint32_t iY, std::uint32_t iValue) override;
     SDeviceCaps GetCaps() const override;
     ETextureFormat GetDisplayFormat() const override;
     void SetGammaRamp(const SGammaRamp& ramp) override;

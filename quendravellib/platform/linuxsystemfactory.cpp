@@ -10,6 +10,7 @@
 #include "platform/hardwareprobeoverride.h"
 #include "platform/posixdriveinfo.h"
 #include "platform/posixprocess.h"
+#include "platform/relativemouse.h"
 #include "platform/sdlmusicplayer.h"
 #include "platform/sdlsoundsystem.h"
 #include "platform/stdthread.h"
@@ -70,7 +71,7 @@ CKeyboard* CLinuxSystemFactory::CreateKeyboard()
 CMouse* CLinuxSystemFactory::CreateMouse(void* pWindow, bool bFullScreen)
 {
     if (GetMouseKind() == _MOUSE_KIND_DIRECT_)
-        return new (std::nothrow) CWindowMouse(_inputHost, pWindow, false);
+        return new (std::nothrow) CRelativeMouse(_inputHost);
     return new (std::nothrow) CWindowMouse(_inputHost, pWindow, bFullScreen);
 }
 

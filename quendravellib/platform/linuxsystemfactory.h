@@ -2,9 +2,10 @@
 // installs it early; it lives until shutdown.
 //
 // Promises:
-// - clocks read the steady clock; keyboard and mouse work from the window messages that
-//   the input host translates from SDL events (the direct mouse of mouse kind 1 is not
-//   built: that kind gets the window mouse too); sound and music play through SDL;
+// - clocks read the steady clock; the keyboard and the window mouse work from the window
+//   messages that the input host translates from SDL events, the mouse of kind 1 (the
+//   relative mouse) from SDL's relative mouse mode through the same host; sound and music
+//   play through SDL;
 // - paths go through the host path rules: reads look in the user folder first, writes and
 //   removals touch the user folder only (the game folder is read-only); listings merge
 //   both and are sorted;

@@ -15,7 +15,7 @@ bool HasPointer()
 }
 }
 
-CSdlInputHost::CSdlInputHost() : _translator(_keyStates), _bPointerEvent(false) {}
+CSdlInputHost::CSdlInputHost() : _translator(_keyStates), _bPointerEvent(false), _iWheelSteps(0) {}
 
 CSdlInputHost::~CSdlInputHost()
 {
@@ -32,6 +32,8 @@ void CSdlInputHost::TranslateEvent(const SDL_Event& event, std::vector<CWindowMe
 {
     if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
         _bPointerEvent = true;
+    if (event.type == SDL_MOUSEWHEEL)
+        _iWheelSteps += (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y) * 120;
     _translator.Translate(event, rMessages);
 }
 
@@ -98,4 +100,39 @@ void CSdlInputHost::ShowCursor(void* pCursor)
     const SCursor* pShown = static_cast<const SCursor*>(pCursor);
     if (pShown != nullptr && pShown->_pSdlCursor != nullptr)
         SDL_SetCursor(pShown->_pSdlCursor);
+}
+
+CRelativeMouseSource::EReadResult CSdlInputHost::Read(SRelativeMouseState& state)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return _READ_FAILED_;
+    if (SDL_GetRelativeMouseMode() != SDL_TRUE)
+        return _READ_LOST_;
+    int iX = 0;
+    int iY = 0;
+    const std::uint32_t iButtons = SDL_GetRelativeMouseState(&iX, &iY);
+    state._iX = iX;
+    state._iY = iY;
+    state._iWheel = _iWheelSteps;
+    _iWheelSteps = 0;
+    const std::uint32_t aiMasks[4] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK, SDL_BUTTON_X1MASK};
+    for (int i = 0; i < 4; ++i)
+        state._aiButtons[i] = (iButtons & aiMasks[i]) != 0 ? 0x80 : 0;
+    return _READ_OK_;
+}
+
+bool CSdlInputHost::Acquire()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetRelativeMouseMode(SDL_TRUE) != 0)
+        return false;
+    // What moved before the device was taken is not this mouse's.
+    SDL_GetRelativeMouseState(nullptr, nullptr);
+    _iWheelSteps = 0;
+    return true;
+}
+
+void CSdlInputHost::Release()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_SetRelativeMouseMode(SDL_FALSE);
 }

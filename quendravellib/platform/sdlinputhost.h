@@ -8,7 +8,10 @@
 // that makes no cursors (offscreen, dummy), the handle shows nothing, and a good file is not
 // reported as one that failed. Without a video subsystem there is no arrow (null, which
 // showing ignores). Such a driver has no pointer either: a window's cursor position is then
-// where the last mouse event put it, or the window's middle before any. Main thread only.
+// where the last mouse event put it, or the window's middle before any.
+//
+// It is also the relative mouse's device: SDL's relative mouse mode, held while acquired,
+// with the wheel's notches of the translated events counted in between. Main thread only.
 #pragma once
 
 #include <map>
@@ -18,13 +21,14 @@
 #include <SDL2/SDL_events.h>
 
 #include "platform/cursorhost.h"
+#include "platform/relativemousesource.h"
 #include "platform/keystatetable.h"
 #include "platform/windowmessage.h"
 #include "platform/windowmessagetranslator.h"
 
 struct SDL_Cursor;
 
-class CSdlInputHost : public CCursorHost
+class CSdlInputHost : public CCursorHost, public CRelativeMouseSource
 {
 public:
     CSdlInputHost();
@@ -42,6 +46,12 @@ public:
     void* GetArrowCursor() override;
     void ShowCursor(void* pCursor) override;
 
+    // The relative mode's movement and buttons, and the wheel since the last read; lost while
+    // the mode is off.
+    EReadResult Read(SRelativeMouseState& state) override;
+    bool Acquire() override;
+    void Release() override;
+
 private:
     // What a handle points to; the display's cursor may be missing.
     struct SCursor
@@ -54,6 +64,7 @@ private:
     std::unique_ptr<SCursor> _pArrow;             // made on first use
     std::vector<std::unique_ptr<SCursor>> _apLoaded;   // from cursor files, freed with the host
     bool _bPointerEvent;                          // a mouse event with a position was translated
+    std::int32_t _iWheelSteps;                    // 120 a notch, since the last relative read
 };
 
 inline CKeyStateTable& CSdlInputHost::GetKeyStates() { return _keyStates; }

@@ -487,6 +487,10 @@ void CGraphics::ShowFirstLoadingScreen(const CString& sFile, std::int32_t iLeft,
         CPersistentReader reader(new CTextLexer(sFile), "UNNAMED_SESSION");
         reader.ReadObject(*this);
     }
+    // Its own type is shown before the pass that loads the others.
+    if (CObjectType* pType = GetObjectType(CString("FirstLoadingScreen")))
+        if (pType->LoadForMode(this, CObjectType::_LOAD_ALWAYS_))
+            pType->RegisterResources(_LoadedTypeResources);
     const CRect16 viewport(CPoint16(0, 0), CPoint16(static_cast<std::uint16_t>(_ScreenSize.x),
                                                     static_cast<std::uint16_t>(_ScreenSize.y)));
     _pLoadingView = CreateRenderView(viewport, CVector3(0.0f, 0.0f, -3.6f), CVector3(0.0f, 0.0f, 0.0f),
@@ -498,6 +502,8 @@ void CGraphics::ShowFirstLoadingScreen(const CString& sFile, std::int32_t iLeft,
     if (_pLoadingScreen != nullptr)
         _pLoadingScreen->Show();
     _pLoadingScene->UpdateTransforms();
+    // The scene pass draws what is queued: the picture stays queued until the pass takes it down.
+    _pLoadingScene->QueueAllObjects();
     RenderViewAndPresent(_pLoadingView);
     RenderViewAndPresent(_pLoadingView);
     _LoadingScreenShown = true;

@@ -142,9 +142,16 @@ public:
     void AddLightType(const CString& sName, CLightType* pType);
     void RemoveSpriteTypes(const std::vector<CString>& asNames);
     void RemoveObjectTypes(const std::vector<CString>& asNames);
+    // The types of one load type (CObjectType::_LOAD_FRONTEND_ or _LOAD_INGAME_) loaded or
+    // unloaded, as a screen of that kind opens.
     void LoadTypes(std::uint32_t iCategory);
     void UnloadTypes(std::uint32_t iCategory);
+    // The types without a load type loaded; over the first loading screen, when it is shown,
+    // its bar grows with them, and the screen goes at the end.
     void LoadAllTypes();
+    // The file's types read, its "FirstLoadingScreen" loaded and shown in a view of its own
+    // until LoadAllTypes; the bar's left margin, bottom and height are in units of a
+    // 1024 x 768 screen, its colour ARGB.
     void ShowFirstLoadingScreen(const CString& sFile, std::int32_t iLeft, std::int32_t iBottom, std::int32_t iHeight,
                                 std::uint32_t iColor);
     void SetTextureFactorBlend(std::uint32_t iColor, bool bModulate, bool bBlendWithTexture, bool bTextureAlphaOnly);
@@ -245,6 +252,9 @@ public:
     // path rules, into the user folder for a relative name); false when it cannot be read
     // or written.
     bool SaveScreenshot(CString sFileName);
+    // One pixel of the back buffer in the colour, packed with the display format's channel
+    // widths (4 or 2 bytes a pixel; any other size writes nothing, as does a point outside).
+    void SetBackBufferPixel(const CColor& color, const CIntPair& position);
     bool WasDeviceReset() const;
     void SetDeviceWasReset(bool bValue);
 

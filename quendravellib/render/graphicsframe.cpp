@@ -9,6 +9,7 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "render/bmptexturereader.h"
+#include "render/color.h"
 #include "render/deviceresource.h"
 #include "render/graphics.h"
 #include "render/materialinfo.h"
@@ -293,6 +294,19 @@ bool CGraphics::SaveScreenshot(CString sFileName)
         return false;
     stream.write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
     return static_cast<bool>(stream);
+}
+
+void CGraphics::SetBackBufferPixel(const CColor& color, const CIntPair& position)
+{
+    if (_pDevice == nullptr || position.x < 0 || position.y < 0)
+        return;
+    std::uint32_t iValue = color.Pack(static_cast<std::uint32_t>(_BlueBits), static_cast<std::uint32_t>(_GreenBits),
+                                      static_cast<std::uint32_t>(_RedBits), static_cast<std::uint32_t>(_AlphaBits));
+    if (_BytesPerPixel == 2)
+        iValue &= 0xFFFFu;
+    else if (_BytesPerPixel != 4)
+        return;
+    _pDevice->WriteBackBufferPixel(static_cast<std::uint32_t>(position.x), static_cast<std::uint32_t>(position.y), iValue);
 }
 
 void CGraphics::SetDefaultRenderStates()

@@ -406,6 +406,15 @@ bool CNullRenderDevice::ReadPixels(std::vector<std::uint32_t>& aPixels, std::uin
     return true;
 }
 
+bool CNullRenderDevice::WriteBackBufferPixel(std::uint32_t iX, std::uint32_t iY, std::uint32_t iValue)
+{
+    Record("WriteBackBufferPixel", {iX, iY, iValue});
+    if (iX >= _iWidth || iY >= _iHeight)
+        return false;
+    _aBackBuffer[static_cast<std::size_t>(iY) * _iWidth + iX] = iValue;
+    return true;
+}
+
 void CNullRenderDevice::GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const
 {
     iWidth = _iWidth;

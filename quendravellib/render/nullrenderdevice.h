@@ -79,6 +79,8 @@ public:
     bool IsFormatSupported(ETextureKind eKind, ETextureFormat eFormat) const override;
     bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) override;
     void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const override;
+    // Kept in the back buffer's pixel as it is given (a 16-bit format's value in the low bits).
+    bool WriteBackBufferPixel(std::uint32_t iX, std::uint32_t iY, std::uint32_t iValue) override;
     SDeviceCaps GetCaps() const override;
     ETextureFormat GetDisplayFormat() const override;
 

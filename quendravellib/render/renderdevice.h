@@ -125,6 +125,9 @@ public:
     // The current target's pixels as packed ARGB, rows from the top.
     virtual bool ReadPixels(std::vector<std::uint32_t>& aPixels, std::uint32_t& iWidth, std::uint32_t& iHeight) = 0;
     virtual void GetBackBufferSize(std::uint32_t& iWidth, std::uint32_t& iHeight) const = 0;
+    // One pixel of the back buffer (whatever target is set), the value packed in the display
+    // format; false, nothing written, for a point outside it.
+    virtual bool WriteBackBufferPixel(std::uint32_t iX, std::uint32_t iY, std::uint32_t iValue) = 0;
     virtual SDeviceCaps GetCaps() const = 0;
     virtual ETextureFormat GetDisplayFormat() const = 0;
 

@@ -4,7 +4,10 @@
 
 CRenderSystem::~CRenderSystem() = default;
 
-CNullRenderSystem::CNullRenderSystem() : _iFailures(0), _iCreations(0), _pLastDevice(nullptr), _bFloatTargets(false) {}
+CNullRenderSystem::CNullRenderSystem()
+    : _iFailures(0), _iCreations(0), _pLastDevice(nullptr), _bFloatTargets(false), _eDisplayFormat(_FMT_X8R8G8B8_)
+{
+}
 
 std::vector<CGraphicsSettings::SAdapterMode> CNullRenderSystem::GetDisplayModes()
 {
@@ -27,11 +30,14 @@ CRenderDevice* CNullRenderSystem::CreateDevice(std::uint32_t, void*, SPresentPar
     _pLastDevice = new CNullRenderDevice(iWidth, iHeight);
     _pLastDevice->SetCaps(_caps);
     _pLastDevice->SetFloatTargets(_bFloatTargets);
+    _pLastDevice->SetDisplayFormat(_eDisplayFormat);
     return _pLastDevice;
 }
 
 void CNullRenderSystem::SetDeviceCaps(const SDeviceCaps& caps) { _caps = caps; }
 
 void CNullRenderSystem::SetFloatTargets(bool bOffered) { _bFloatTargets = bOffered; }
+
+void CNullRenderSystem::SetDisplayFormat(ETextureFormat eFormat) { _eDisplayFormat = eFormat; }
 
 void CNullRenderSystem::FailCreations(std::int32_t iCount) { _iFailures = iCount; }

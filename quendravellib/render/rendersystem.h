@@ -41,6 +41,8 @@ public:
     // What the devices made from now on offer.
     void SetDeviceCaps(const SDeviceCaps& caps);
     void SetFloatTargets(bool bOffered);
+    // The display format of the devices made from now on (X8R8G8B8 by default).
+    void SetDisplayFormat(ETextureFormat eFormat);
     std::int32_t GetCreationCount() const;
     const SPresentParameters& GetLastParameters() const;
     // The device made last; not owned.
@@ -53,6 +55,7 @@ private:
     CNullRenderDevice* _pLastDevice;
     SDeviceCaps _caps;
     bool _bFloatTargets;
+    ETextureFormat _eDisplayFormat;
 };
 
 inline std::int32_t CNullRenderSystem::GetCreationCount() const { return _iCreations; }

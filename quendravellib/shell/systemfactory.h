@@ -99,7 +99,7 @@ private:
     friend std::int32_t SetMouseKind(std::int32_t iKind);
 
     static CClock* _pGlobalClock;    // read by GetTime; made by InstallSystemFactory
-    static std::int32_t _iMouseKind; // 1: the direct mouse, which this system does not build
+    static std::int32_t _iMouseKind; // 1: the relative mouse, 0 the window mouse
 };
 
 // The installed factory, or a newly installed null factory.

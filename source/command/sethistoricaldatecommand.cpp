@@ -3,7 +3,9 @@
 #include "command/commandfields.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
+#include "gamestate/graphicalmapbase.h"
 #include "history/historydatabase.h"
 #include "shell/maprenderingoptions.h"
 #include "shell/qevsettings.h"
@@ -35,7 +37,13 @@ void CSetHistoricalDateCommand::Execute()
         pHistory->Execute(state.GetDate(), _date);
     state.SetDate(_date);
     state.PostLoadProvinces();
-    // The map's owner colours follow with the drawn map.
+    // The set-up map shows that date's borders.
+    if (CGameIdler* pScreen = state.GetScreen())
+    {
+        CGraphicalMapBase& map = pScreen->GetGraphicalMap();
+        map.UpdateOwnerColors();
+        map.RebuildColorLayer();
+    }
     CMapRenderingOptions& options = GetQevSettings().GetMapRenderingOptions();
     options.SetLayerMask(SETUP_LAYER_MASK);
     options.SetMapMode(SETUP_MAP_MODE);

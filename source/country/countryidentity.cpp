@@ -739,8 +739,7 @@ void CCountry::ChangeTag(const CCountryTag& newTag)
     const CCountryTag oldTag = _tag;
     const CDate today = GetGameDate();
 
-    // The map models, their animations and the battles and sieges they show come with the
-    // map; the unit and its subunits carry the owner.
+    // The units and their subunits carry the new owner; their models are made again for it.
     for (CUnit* pUnit : _units)
     {
         pUnit->SetOwnerTag(newTag);

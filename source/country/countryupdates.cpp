@@ -1,6 +1,5 @@
 // The country's day, month and year: their steps in the written order, each step the call of
-// the rule that owns it. Steps whose rules are not built yet are kept as named steps with an
-// empty body, so the order stays visible and each rule has its place waiting.
+// the rule that owns it.
 #include "country/country.h"
 
 #include "country/advisor.h"
@@ -476,7 +475,10 @@ void CCountry::RefreshUnitGraphics(int iSpriteLevelBefore)
 {
     if (_pTechnology->GetSpriteLevel() <= iSpriteLevelBefore)
         return;
-    // Waits for the units' deferred model refresh (RequestGraphicsUpdate on every unit).
+    // Each unit's model is made again on its next quiet day.
+    for (CUnit* pUnit : _units)
+        if (pUnit != nullptr)
+            pUnit->RequestGraphicsRefresh();
 }
 
 void CCountry::GrowEnvoys()

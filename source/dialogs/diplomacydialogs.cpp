@@ -14,6 +14,7 @@
 #include "diplomacy/sellprovaction.h"
 #include "foundation/logstream.h"
 #include "gui/dialogwindow.h"
+#include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "military/war.h"
 #include "province/province.h"
@@ -319,8 +320,23 @@ CDialog* MakeRequestDialog(CGameIdler* pIdler, const CDiplomaticAction& action, 
         iKind = 11;
         return new CSellProvRequestDialog(pIdler, action);
     case _KEYWORD_REQUESTPEACE_:
-        iKind = 2;
-        return new CPeaceOfferDialog(pIdler, action);
+    {
+        const auto& peace = static_cast<const CRequestPeaceAction&>(action);
+        if (!peace.IsAcceptedUnasked())
+        {
+            iKind = 2;
+            return new CPeaceOfferDialog(pIdler, action);
+        }
+        // Nothing left to defend: the terms are taken at once, answered by the machine that
+        // answers for the country.
+        if (pIdler != nullptr && GetGameState().FindLocalPlayer().GetFlag())
+        {
+            std::unique_ptr<CDiplomaticAction> pAnswer = peace.Clone();
+            pAnswer->SetStage(CDiplomaticAction::_STAGE_ACCEPTED_);
+            pIdler->PostCommand(pAnswer->CreateCommand().release());
+        }
+        return nullptr;
+    }
     default:
         break;
     }

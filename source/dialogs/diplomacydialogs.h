@@ -134,5 +134,6 @@ private:
 };
 
 // The request dialog of a pending action of the player's country and the kind of its icon;
-// null for an action that asks for none (answered, breaking, or of a kind without a dialog).
+// null for an action that asks for none (answered, breaking, or of a kind without a dialog)
+// and for a peace the country cannot refuse, whose acceptance is posted here instead.
 CDialog* MakeRequestDialog(CGameIdler* pIdler, const CDiplomaticAction& action, std::int32_t& iKind);

@@ -80,6 +80,16 @@ CPeaceOffer CRequestPeaceAction::GetTerms() const
     return copy;
 }
 
+bool CRequestPeaceAction::IsAcceptedUnasked() const
+{
+    if (GetStage() != _STAGE_SENT_)
+        return false;
+    const CCountry* pRecipient = PeekCountry(GetRecipient());
+    if (pRecipient == nullptr || !pRecipient->GetControlledProvinces().empty())
+        return false;
+    return GetGameState().IsComputerControlled(GetActor()) || (_terms.IsDemand() && _terms.GetCost() <= 100);
+}
+
 void CRequestPeaceAction::WriteMembers(CPersistentWriter& writer) const
 {
     CDiplomaticAction::WriteMembers(writer);

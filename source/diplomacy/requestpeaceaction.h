@@ -40,6 +40,9 @@ public:
     bool HasSameTerms(const CDiplomaticAction& other) const override;
 
     CPeaceOffer GetTerms() const;
+    // The recipient controls no province and cannot refuse: a computer country asks, or the
+    // terms are a demand priced at most 100. Such a proposal is accepted without a dialog.
+    bool IsAcceptedUnasked() const;
 
 private:
     CRequestPeaceAction(const CRequestPeaceAction& other);

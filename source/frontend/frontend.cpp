@@ -38,6 +38,7 @@
 #include "qevapplication.h"
 #include "qevsubsystems.h"
 #include "render/graphics.h"
+#include "render/objecttype.h"
 #include "render/rect16.h"
 #include "render/renderdevice.h"
 #include "render/renderview.h"
@@ -213,6 +214,12 @@ void CFrontEnd::Init()
     state.ClearPlayers();
     if (_pApplication != nullptr)
         _pApplication->GetSubsystems().ShowLoadingScreen(Localised("LOAD_GFX"), false);
+    // 3: the game's types go, the front end's come.
+    if (_pGraphics != nullptr)
+    {
+        _pGraphics->UnloadTypes(CObjectType::_LOAD_INGAME_);
+        _pGraphics->LoadTypes(CObjectType::_LOAD_FRONTEND_);
+    }
 
     // 4: the map's view over the whole back buffer.
     if (_pView == nullptr)

@@ -79,30 +79,3 @@ void CMainMenuView::OnCredits() { GetOwner()->ShowPanel(CFrontEnd::_PANEL_CREDIT
 void CMainMenuView::OnTutorial() { GetOwner()->ShowPanel(CFrontEnd::_PANEL_TUTORIALS_); }
 
 void CMainMenuView::OnExit() { GetOwner()->Quit(); }
-
-CPanelStandIn::CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow)
-    : CFrontEndView(pOwner), _pWindow(pWindow), _BackDelegate(this, &CPanelStandIn::OnBack)
-{
-    if (CEngineButton* pBack = _pWindow != nullptr ? _pWindow->FindButton("back_button") : nullptr)
-        pBack->AddListener(&_BackDelegate);
-}
-
-CPanelStandIn::~CPanelStandIn()
-{
-    if (CEngineButton* pBack = _pWindow != nullptr ? _pWindow->FindButton("back_button") : nullptr)
-        pBack->RemoveListener(&_BackDelegate);
-}
-
-void CPanelStandIn::Show()
-{
-    if (_pWindow != nullptr)
-        _pWindow->Show();
-}
-
-void CPanelStandIn::Hide()
-{
-    if (_pWindow != nullptr)
-        _pWindow->Hide();
-}
-
-void CPanelStandIn::OnBack() { GetOwner()->ShowPanel(CFrontEnd::_PANEL_MAIN_MENU_); }

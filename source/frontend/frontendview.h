@@ -4,8 +4,6 @@
 // the game set-up reads it, and it outlives every front end.
 //
 // CMainMenuView: panel 0, the window "mainmenu_panel", one handler per button.
-// CPanelStandIn: a panel whose own view is not built yet: it shows its window (when there is
-// one) and returns to the main menu on "back_button".
 #pragma once
 
 #include <cstdint>
@@ -79,25 +77,4 @@ public:
 private:
     CWindow* _pPanel;   // the GUI manager's
     CDelegate _aDelegates[7];
-};
-
-class CPanelStandIn : public CFrontEndView
-{
-public:
-    using CDelegate = CGuiOwnerDelegate<CPanelStandIn>;
-
-    // The window may be null: the panel then shows nothing.
-    CPanelStandIn(CFrontEnd* pOwner, CWindow* pWindow);
-    ~CPanelStandIn() override;
-
-    void Enter() override {}
-    void Show() override;
-    void Hide() override;
-    void Update() override {}
-
-    void OnBack();
-
-private:
-    CWindow* _pWindow;   // the GUI manager's
-    CDelegate _BackDelegate;
 };

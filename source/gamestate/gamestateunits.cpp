@@ -98,7 +98,8 @@ void CGameState::DeleteUnit(CUnit* pUnit)
         pOwner->RemoveUnit(pUnit);
     if (pLocation != nullptr)
         pLocation->RemoveUnit(pUnit);
-    // No leader commands a unit yet.
+    // Its leader commands no unit from now on.
+    pUnit->SetLeader(nullptr);
 
     if (pTransport != nullptr)
         pTransport->UnloadArmy(pArmy);

@@ -8,6 +8,7 @@
 #include "gui/guimanager.h"
 #include "gui/icon.h"
 #include "gui/icontype.h"
+#include "gui/shield.h"
 
 CDialogType::CDialogType(CGraphics* pGraphics, CGuiManager* pManager) : CWindowType(pGraphics, pManager) {}
 
@@ -43,7 +44,7 @@ CIconType* CDialogType::FindShieldType(const CString& sName) const
     return pParent != nullptr ? dynamic_cast<CIconType*>(pParent->GetChildType(sName)) : nullptr;
 }
 
-CIcon* CDialogType::CreateShield(const CString& sName, CScene* pScene, CGraphicsObject* pParent)
+CShield* CDialogType::CreateShield(const CString& sName, CScene* pScene, CGraphicsObject* pParent)
 {
     CIconType* pType = FindShieldType(sName);
     if (pType == nullptr)
@@ -54,7 +55,7 @@ CIcon* CDialogType::CreateShield(const CString& sName, CScene* pScene, CGraphics
         return nullptr;
     }
     const CIntPair& size = GetSize();
-    CIcon* pShield = pType->CreateWidget(GetGraphics(), GetManager(), pScene, pParent, size.x, size.y);
+    CShield* pShield = pType->CreateWidgetAs<CShield>(GetGraphics(), GetManager(), pScene, pParent, size.x, size.y);
     if (pShield != nullptr && GetManager() != nullptr)
         GetManager()->AddObject(pShield);
     return pShield;

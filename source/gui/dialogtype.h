@@ -4,8 +4,7 @@
 // every other key is the window type's.
 //
 // The shield factory finds the icon type of a name among the type's own, then among those
-// of its parent window type. Until the shield widget exists, a shield is a CIcon of that
-// icon type: the country setters leave it as it is. Main thread only.
+// of its parent window type, and makes a country shield (CShield) of it. Main thread only.
 #pragma once
 
 #include "foundation/intpair.h"
@@ -13,7 +12,7 @@
 #include "gui/windowtype.h"
 
 class CDialogWindow;
-class CIcon;
+class CShield;
 class CIconType;
 
 class CDialogType : public CWindowType
@@ -30,7 +29,7 @@ public:
                                       const CIntPair& areaSize);
     // The shield of the icon type of that name under the parent object, registered; null
     // (logged) when neither this type nor its parent holds one.
-    CIcon* CreateShield(const CString& sName, CScene* pScene, CGraphicsObject* pParent);
+    CShield* CreateShield(const CString& sName, CScene* pScene, CGraphicsObject* pParent);
     // The icon type of a shield name: the own one, else the parent window type's.
     CIconType* FindShieldType(const CString& sName) const;
 

@@ -7,6 +7,7 @@
 #include "gui/enginebutton.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
+#include "gui/shield.h"
 #include "gui/textbox.h"
 
 CDialogWindow::CDialogWindow(CDialogType* pType, CGraphics* pGraphics, CGuiManager* pManager, CScene* pScene,
@@ -19,7 +20,7 @@ CDialogWindow::CDialogWindow(CDialogType* pType, CGraphics* pGraphics, CGuiManag
     _ShieldNames = pType->GetShieldNames();
     for (const CString& sName : _ShieldNames)
     {
-        CIcon* pShield = pType->CreateShield(sName, pScene, GetGraphicsObject());
+        CShield* pShield = pType->CreateShield(sName, pScene, GetGraphicsObject());
         if (pShield == nullptr)
             continue;
         pShield->Show();
@@ -46,32 +47,32 @@ template <typename FVisit>
 void CDialogWindow::VisitShields(FVisit visit) const
 {
     for (const CString& sName : _ShieldNames)
-        if (CIcon* pShield = _Shields.Find(sName))
+        if (CShield* pShield = _Shields.Find(sName))
             visit(pShield);
 }
 
 void CDialogWindow::Close()
 {
-    VisitShields([](CIcon* pShield) { pShield->Close(); });
+    VisitShields([](CShield* pShield) { pShield->Close(); });
     CWindow::Close();
 }
 
 void CDialogWindow::BringToFront()
 {
     CWindow::BringToFront();
-    VisitShields([](CIcon* pShield) { pShield->BringToFront(); });
+    VisitShields([](CShield* pShield) { pShield->BringToFront(); });
 }
 
 void CDialogWindow::Show()
 {
     CWindow::Show();
-    VisitShields([](CIcon* pShield) { pShield->Show(); });
+    VisitShields([](CShield* pShield) { pShield->Show(); });
 }
 
 void CDialogWindow::Hide()
 {
     CWindow::Hide();
-    VisitShields([](CIcon* pShield) { pShield->Hide(); });
+    VisitShields([](CShield* pShield) { pShield->Hide(); });
 }
 
 void CDialogWindow::SetText(const char* pChild, const CString& sText)
@@ -101,23 +102,31 @@ void CDialogWindow::SetAgreeText(const CString& sText) { SetCaption("AgreeButton
 
 void CDialogWindow::SetDeclineText(const CString& sText) { SetCaption("DeclineButton", sText); }
 
-CIcon* CDialogWindow::FindShieldOrLog(const char* pName) const
+CShield* CDialogWindow::FindShieldOrLog(const char* pName) const
 {
-    CIcon* pShield = _Shields.Find(CString(pName));
+    CShield* pShield = _Shields.Find(CString(pName));
     if (pShield == nullptr)
         CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
             << "Dialog \"" << GetTypeName() << "\": no shield \"" << pName << "\"." << std::endl;
     return pShield;
 }
 
-void CDialogWindow::SetLeftShield(const CCountryTag&) { FindShieldOrLog("LeftShield"); }
+void CDialogWindow::SetLeftShield(const CCountryTag& country)
+{
+    if (CShield* pShield = FindShieldOrLog("LeftShield"))
+        pShield->SetCountry(country);
+}
 
-void CDialogWindow::SetRightShield(const CCountryTag&) { FindShieldOrLog("RightShield"); }
+void CDialogWindow::SetRightShield(const CCountryTag& country)
+{
+    if (CShield* pShield = FindShieldOrLog("RightShield"))
+        pShield->SetCountry(country);
+}
 
 void CDialogWindow::PutIcon(CIcon* pIcon, const char* pShield, const char* pName, CIcon*& pStored)
 {
     pStored = pIcon;
-    CIcon* pPlace = FindShieldOrLog(pShield);
+    CShield* pPlace = FindShieldOrLog(pShield);
     if (pIcon == nullptr)
         return;
     if (pPlace != nullptr)

@@ -13,6 +13,7 @@
 #include "gui/fixedwindow.h"
 #include "gui/guiownerdelegate.h"
 #include "gui/namemap.h"
+#include "gui/shield.h"
 
 class CCountryTag;
 class CDialogType;
@@ -36,7 +37,7 @@ public:
     void SetDescription(const CString& sText);
     void SetAgreeText(const CString& sText);
     void SetDeclineText(const CString& sText);
-    // The shield's country; the stand-in shield keeps its look.
+    // The shield shows the country's flag.
     void SetLeftShield(const CCountryTag& country);
     void SetRightShield(const CCountryTag& country);
     // The icon in the shield's place, the shield hidden.
@@ -44,7 +45,7 @@ public:
     void SetRightIcon(CIcon* pIcon);
 
     // The shield of a name, or null.
-    CIcon* FindShield(const CString& sName) const { return _Shields.Find(sName); }
+    CShield* FindShield(const CString& sName) const { return _Shields.Find(sName); }
     const CList<CString>& GetShieldNames() const { return _ShieldNames; }
     CIcon* GetLeftIcon() const { return _pLeftIcon; }
     CIcon* GetRightIcon() const { return _pRightIcon; }
@@ -55,12 +56,12 @@ protected:
 private:
     void SetText(const char* pChild, const CString& sText);
     void SetCaption(const char* pChild, const CString& sText);
-    CIcon* FindShieldOrLog(const char* pName) const;
+    CShield* FindShieldOrLog(const char* pName) const;
     void PutIcon(CIcon* pIcon, const char* pShield, const char* pName, CIcon*& pStored);
     template <typename FVisit>
     void VisitShields(FVisit visit) const;
 
-    CNameMap<CIcon> _Shields;               // the manager's
+    CNameMap<CShield> _Shields;             // the manager's
     CList<CString> _ShieldNames;            // the type's, copied
     CIcon* _pLeftIcon;                      // not owned
     CIcon* _pRightIcon;

@@ -8,6 +8,7 @@
 #include "gui/icon.h"
 #include "gui/icontype.h"
 #include "gui/minimap.h"
+#include "gui/shield.h"
 
 CQevGuiManager::CQevGuiManager(CGraphics* pGraphics, const CLanguageSetting& language)
     : CGuiManager(pGraphics, language)
@@ -37,7 +38,7 @@ CDialogWindow* CQevGuiManager::CreateDialogWindow(const CString& sName, CScene* 
     return pWindow;
 }
 
-CIcon* CQevGuiManager::CreateShield(const CString& sName, CScene* pScene)
+CShield* CQevGuiManager::CreateShield(const CString& sName, CScene* pScene)
 {
     CIconType* pType = dynamic_cast<CIconType*>(FindType(sName));
     if (pType == nullptr)
@@ -47,7 +48,7 @@ CIcon* CQevGuiManager::CreateShield(const CString& sName, CScene* pScene)
         return nullptr;
     }
     const CIntPair screen = GetScreenSize();
-    CIcon* pShield = pType->CreateWidget(GetGraphics(), this, pScene, nullptr, screen.x, screen.y);
+    CShield* pShield = pType->CreateWidgetAs<CShield>(GetGraphics(), this, pScene, nullptr, screen.x, screen.y);
     AddObject(pShield);
     return pShield;
 }

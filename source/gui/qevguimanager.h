@@ -7,7 +7,7 @@
 #include "gui/guimanager.h"
 
 class CDialogWindow;
-class CIcon;
+class CShield;
 class CMinimap;
 class CWindow;
 
@@ -23,9 +23,9 @@ public:
     // A dialog window of a `qevdialogtype` by name, at the screen's size, registered with its
     // children and shields; null (logged) for a name of no dialog type.
     CDialogWindow* CreateDialogWindow(const CString& sName, CScene* pScene);
-    // A shield of a top-level icon type by name, on the screen root, registered; null
-    // (logged) for none. The stand-in of the shield widget: an icon of the type.
-    CIcon* CreateShield(const CString& sName, CScene* pScene);
+    // A country shield of a top-level icon type by name, on the screen root, registered;
+    // null (logged) for none.
+    CShield* CreateShield(const CString& sName, CScene* pScene);
     // The minimap of an icon type by name, under the parent, registered; null (logged) for
     // none.
     CMinimap* CreateMinimap(const CString& sName, CWindow* pParent);

@@ -420,6 +420,12 @@ public:
                                  int iNumber);
     // What the message is about: a domestic tab, the papacy, or its province.
     void GoToMessageSubject(const CMessage* pMessage);
+    // The religion of the player's country is the one named "catholic".
+    bool IsPlayerCatholic() const;
+    // The open province window on one of its views by the interface command's name
+    // ("build_buildings", "build_army", "build_navy", "send_spies"; "cot" shows its province
+    // and view again); false for a name of none. A closed window stays closed.
+    bool ShowProvincePanelTab(const CString& sView);
     // The alert's tab; an unknown alert opens nothing.
     void OnAlertClicked(const CString& sAlert);
     static constexpr int _nMessageLogLimit = 100;
@@ -458,6 +464,8 @@ public:
     bool IsGameMenuShown() const;
     CWindow* GetGameMenu() const { return _pMenu; }
     CInGameSettingsMenu* GetSettingsMenu() const { return _pSettingsMenu.get(); }
+    // CTooltipHost: the level the in-game Options page shows; -1 without an interface.
+    std::int32_t GetSettingsMenuDifficulty() const override;
     // A notice of the two texts in the dialog list.
     void ShowNotice(const CString& sTitle, const CString& sText);
 
@@ -485,8 +493,8 @@ protected:
     // Each step of the frame as it begins; nothing here (tests record the order).
     virtual void OnFrameStep(EFrameStep) {}
 
-    // The makers of the windows other screens fill (ingamewindows.h); each gives the empty
-    // stand-in until its window exists (qevidlerwindows.cpp).
+    // The makers of the windows other screens fill (ingamewindows.h, qevidlerwindows.cpp); a
+    // test puts a recording window in the place of one.
     virtual std::unique_ptr<CBattleWindow> MakeCombatView(const std::shared_ptr<CCombat>& pBattle);
     virtual std::unique_ptr<CSiegeWindow> MakeSiegeView(const std::shared_ptr<CCombat>& pSiege);
     virtual std::unique_ptr<CUnitEntryWindow> MakeUnitPanel(CUnit* pUnit);
@@ -543,6 +551,12 @@ private:
     void UpdateMultiUnitButtons();
     // The ledger's close request carried out, the pause given back.
     void UpdateLedgerClose();
+    // The provinces the player's country learnt of by spread since the last frame, in one
+    // message; the list is spent.
+    void ReportDiscoveredProvinces();
+    // The papacy's and the empire's buttons, enabled while their windows have something to
+    // show the player.
+    void UpdateSideWindowButtons();
     // The countdown of a multiplayer pause, in whole seconds at this machine's session tick.
     void UpdatePauseCountdownText();
     // The province panel, domestic panel, empire and papacy windows and game menu shut.
@@ -555,6 +569,9 @@ private:
     void AfterUnitListChanged(CUnit* pChanged);
     void SetUnitCountText(const CUnit* pUnit);
     void SetMapMode(int iMode);
+    // The map's diplomatic colours follow the owner of this province (0: the player's own);
+    // the map is coloured anew when the diplomatic mode is shown.
+    void SetPanelProvinceOnMap(std::int32_t iProvinceId);
     // What the frame does with the queued input once the GUI has had it.
     void HandleQueuedInput();
     void UpdateCursor();

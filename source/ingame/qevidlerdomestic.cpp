@@ -108,6 +108,7 @@ void CQevIdler::ToggleDomesticPanel()
     }
     if (_pDomesticPanel != nullptr)
         _pDomesticPanel->Show();
+    ClosePeaceView();
     ShowTab(_iCurrentTab >= 1 && _iCurrentTab <= 6 ? _iCurrentTab : 0);
     _bDomesticPanelShown = true;
     // The chat list stands beside the open panel.
@@ -115,7 +116,11 @@ void CQevIdler::ToggleDomesticPanel()
     if (pChatList != nullptr && pBackground != nullptr)
         pChatList->SetPosition(CPoint16(static_cast<std::int16_t>(pBackground->GetSize().x + _ChatListPosition.x - 80),
                                         _ChatListPosition.y));
+    // The panel takes the screen from the side windows and the menu.
     ClearSelection();
+    CloseHreView();
+    ClosePapacyView();
+    CloseGameMenu();
 }
 
 void CQevIdler::ShowTab(int iIndex)
@@ -128,6 +133,7 @@ void CQevIdler::ShowTab(int iIndex)
     }
     if (_pTopBar != nullptr)
         _pTopBar->BringToFront();
+    ClosePeaceView();
     // The tab shown before is left, also when it is the one chosen again.
     ResetTabButtons();
     if (CDomesticTab* pOld = GetDomesticTab(_iCurrentTab))
@@ -200,9 +206,11 @@ CTooltip CQevIdler::GetDomesticTabTooltip(CGuiElement* pElement)
 
 void CQevIdler::CloseAllPanels()
 {
-    // The papacy, game menu and empire windows come with their own screens.
     if (_bDomesticPanelShown)
         ToggleDomesticPanel();
+    ClosePapacyView();
+    CloseGameMenu();
+    CloseHreView();
 }
 
 void CQevIdler::SetAutosavePending(bool bValue)

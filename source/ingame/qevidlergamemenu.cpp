@@ -182,6 +182,11 @@ void CQevIdler::CloseGameMenu()
         ToggleGameMenu();
 }
 
+std::int32_t CQevIdler::GetSettingsMenuDifficulty() const
+{
+    return _pSettingsMenu != nullptr ? _pSettingsMenu->GetDifficulty() : -1;
+}
+
 void CQevIdler::ShowGameOptions()
 {
     if (_pSettingsMenu != nullptr)

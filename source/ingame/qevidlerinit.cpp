@@ -37,6 +37,7 @@
 #include "qevapplication.h"
 #include "qevsubsystems.h"
 #include "render/graphics.h"
+#include "render/objecttype.h"
 #include "render/rect16.h"
 #include "render/renderdevice.h"
 #include "session/session.h"
@@ -152,6 +153,11 @@ void CQevIdler::Init()
 
     // 1 to 3: the in-game graphics, the sounds off while the game is prepared.
     ShowLoadingText(_pApplication, "LOAD_GFX");
+    if (_pGraphics != nullptr)
+    {
+        _pGraphics->UnloadTypes(CObjectType::_LOAD_FRONTEND_);
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
+    }
     if (CSoundSystem* pSound = GetSoundSystem())
         pSound->SetEnabled(false);
 

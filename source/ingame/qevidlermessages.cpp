@@ -8,6 +8,7 @@
 
 #include "country/country.h"
 #include "dialogs/eventwindow.h"
+#include "database/countrydatabase.h"
 #include "database/gamelogchannel.h"
 #include "database/religion.h"
 #include "foundation/logstream.h"
@@ -27,6 +28,7 @@
 #include "maprender/mapcamera.h"
 #include "maprender/provincegfx.h"
 #include "military/unit.h"
+#include "panels/provincepanel.h"
 #include "province/province.h"
 #include "render/graphics.h"
 #include "shell/mouse.h"
@@ -297,15 +299,13 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
                 AddToSelection(pProvince);
             return;
         }
-        // The province window is not part of this screen yet.
         if (sFirst == "close")
-            return;
-        if (sFirst == "tab")
         {
-            for (const char* pView : {"build_buildings", "build_army", "build_navy", "send_spies", "cot"})
-                if (sSecond == pView)
-                    return;
+            DeselectProvince();
+            return;
         }
+        if (sFirst == "tab" && ShowProvincePanelTab(sSecond))
+            return;
         LogIgnored(sCommand, sFirst, sSecond, iNumber);
         return;
     }
@@ -335,6 +335,36 @@ void CQevIdler::ExecuteInterfaceCommand(const CString& sCommand, const CString& 
         return;
     }
     LogIgnored(sCommand, sFirst, sSecond, iNumber);
+}
+
+bool CQevIdler::IsPlayerCatholic() const
+{
+    const CCountry* pPlayer = PeekCountry(GetPlayerTag());
+    const CReligion* pReligion = pPlayer != nullptr ? pPlayer->GetReligion() : nullptr;
+    return pReligion != nullptr && pReligion->GetTag() == "catholic";
+}
+
+bool CQevIdler::ShowProvincePanelTab(const CString& sView)
+{
+    using FView = void (CProvincePanel::*)();
+    static const struct
+    {
+        const char* pName;
+        FView pView;
+    } VIEWS[] = {{"build_buildings", &CProvincePanel::OnBuildBuildings},
+                 {"build_army", &CProvincePanel::OnBuildArmy},
+                 {"build_navy", &CProvincePanel::OnBuildNavy},
+                 {"send_spies", &CProvincePanel::OnSendSpy},
+                 {"cot", &CProvincePanel::Refresh}};
+    for (const auto& view : VIEWS)
+    {
+        if (sView != view.pName)
+            continue;
+        if (_pProvincePanel != nullptr && _pProvincePanel->IsShown() && _pProvincePanel->GetProvince() != nullptr)
+            ((*_pProvincePanel).*view.pView)();
+        return true;
+    }
+    return false;
 }
 
 void CQevIdler::GoToMessageSubject(const CMessage* pMessage)
@@ -376,9 +406,13 @@ void CQevIdler::GoToMessageSubject(const CMessage* pMessage)
     for (const char* pName : {"CURIACONTROLLER", "CURIACONTROLLEROTHER", "CARDINALDEATH", "CARDINALBRIBE",
                               "WECARDINALBRIBE", "OTHERCARDINALBRIBE"})
     {
-        // The papacy window is not part of this screen yet.
         if (sType == pName)
+        {
+            // Only a catholic player has a curia to look at.
+            if (IsPlayerCatholic())
+                TogglePapacyView();
             return;
+        }
     }
     if (sType == "ADVISOR_ARRIVED_PROV" || sType == "ADVISOR_ARRIVED_TECH")
         ShowCourtTab();

@@ -19,6 +19,8 @@
 #include "gui/instanttextbox.h"
 #include "gui/positiontype.h"
 #include "gui/textbox.h"
+#include "maprender/graphicalmap.h"
+#include "maprender/provincemanager.h"
 #include "military/combat.h"
 #include "military/unit.h"
 #include "panels/provincepanel.h"
@@ -115,16 +117,28 @@ void CQevIdler::ShowProvincePanel()
     _pProvincePanel->Show();
     PlaceDiploIcons();
     // The diplomatic colours are those of the shown province's owner.
-    if (_nMapMode == 5)
-        SetMapModeDiplomatic();
+    const CProvince* pShown = _pProvincePanel->IsShown() ? _pProvincePanel->GetProvince() : nullptr;
+    SetPanelProvinceOnMap(pShown != nullptr ? pShown->GetId() : 0);
 }
 
 void CQevIdler::HideProvincePanel()
 {
     if (_pProvincePanel == nullptr)
         return;
+    const bool bWasShown = _pProvincePanel->IsShown();
     _pProvincePanel->Hide();
     PlaceDiploIcons();
+    // The player's own relations colour the map again.
+    if (bWasShown)
+        SetPanelProvinceOnMap(0);
+}
+
+void CQevIdler::SetPanelProvinceOnMap(std::int32_t iProvinceId)
+{
+    if (g_pGraphicalMap != nullptr)
+        g_pGraphicalMap->GetProvinceManager().SetPanelProvince(iProvinceId);
+    if (_nMapMode == 5)
+        SetMapModeDiplomatic();
 }
 
 void CQevIdler::ClearMapView()

@@ -2,6 +2,12 @@
 #include "ingame/qevidler.h"
 
 #include "country/country.h"
+#include "database/countrydatabase.h"
+#include "database/religion.h"
+#include "gamestate/message.h"
+#include "gamestate/messagetypedatabase.h"
+#include "gamestate/messagevalue.h"
+#include "province/province.h"
 #include "panels/alertmanager.h"
 #include "panels/diplomessagehandler.h"
 #include "frontend/frontendsettings.h"
@@ -48,7 +54,7 @@ void CQevIdler::Update()
             _pInGameLobby->Hide();
     }
 
-    // The open dialogs; the player's pending diplomatic actions come with their windows.
+    // The open dialogs, after the player's pending diplomatic actions have opened theirs.
     OnFrameStep(_STEP_BASE_UPDATE_);
     OpenDiplomaticRequests();
     WatchPrimaryMark();
@@ -127,7 +133,7 @@ void CQevIdler::Update()
     if (_bHandedOver)
         return;
 
-    // The map's own input step comes with its hover and tooltips.
+    // The map has no input step of its own: what the GUI left is handled with the queue below.
     OnFrameStep(_STEP_MAP_INPUT_);
 
     // The clock after the GUI; a pause is not made up afterwards.
@@ -148,8 +154,7 @@ void CQevIdler::Update()
     if (!_bDomesticPanelShown)
         UpdateMultiUnitButtons();
 
-    // The discovery report comes with the message handler; the list is spent.
-    _DiscoveredProvinces.clear();
+    ReportDiscoveredProvinces();
 
     OnFrameStep(_STEP_PAUSE_DISPLAY_);
     UpdatePauseDisplay();
@@ -219,8 +224,54 @@ void CQevIdler::Update()
         if (_pApplication != nullptr)
             _pApplication->Quit();
     }
-    // 40g.
+    UpdateSideWindowButtons();
     UpdateLedgerClose();
+}
+
+void CQevIdler::ReportDiscoveredProvinces()
+{
+    if (_DiscoveredProvinces.empty())
+        return;
+    CList<CSelectable*> provinces;
+    for (CProvince* pProvince : _DiscoveredProvinces)
+        provinces.AddTail(pProvince);
+    const CCountryTag player = GetPlayerTag();
+    CMessageTypeDatabase* pTypes = GetMessageTypeDatabase();
+    if (pTypes != nullptr)
+    {
+        CList<CMessageValue> values;
+        values.AddTail(CMessageValue::Plain("PROV", FormatSelectableList(provinces)));
+        values.AddTail(CMessageValue::Plain("COUNTRY", player.GetName()));
+        pTypes->Dispatch(CMessage(pTypes->Find("DISCOVERY_SPREAD"), values, player, _DiscoveredProvinces.front(),
+                                  CCountryTag(), CString(), CId()),
+                         pTypes, &CMessageTypeDatabase::JumpToMessage);
+    }
+    _DiscoveredProvinces.clear();
+}
+
+void CQevIdler::UpdateSideWindowButtons()
+{
+    const CGameState& state = GetGameState();
+    const CCountry* pPlayer = PeekCountry(state.GetPlayerTag());
+    const CReligion* pReligion = pPlayer != nullptr ? pPlayer->GetReligion() : nullptr;
+    if (CEngineButton* pVatican = FindButton(_pMenuBar, "vatican_button"))
+    {
+        if (pReligion != nullptr && pReligion->HasPapacy())
+            pVatican->Enable();
+        else
+            pVatican->Disable();
+    }
+    // The empire's window needs an emperor whose capital the player knows.
+    const CProvince* pSeat = nullptr;
+    if (const CCountry* pEmperor = PeekCountry(state.GetEmpire().GetEmperor()))
+        pSeat = CProvince::FindProvince(pEmperor->GetCapitalId());
+    if (CEngineButton* pEmpire = FindButton(_pMenuBar, "hre_button"))
+    {
+        if (pSeat != nullptr && pPlayer != nullptr && pSeat->IsDiscoveredBy(pPlayer->GetTag()))
+            pEmpire->Enable();
+        else
+            pEmpire->Disable();
+    }
 }
 
 void CQevIdler::UpdatePauseDisplay()

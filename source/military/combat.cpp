@@ -817,7 +817,7 @@ void CCombat::AddAttackerUnit(CUnit* pUnit)
     if (IsSiege())
         pUnit->SetSiege(GetWeakSelf().lock());
     else
-        pUnit->SetBattle(GetWeakSelf().lock());   // the battle pose comes with the models
+        pUnit->SetBattle(GetWeakSelf().lock());   // its model on the map takes the battle pose from it
 }
 
 void CCombat::AddDefenderUnit(CUnit* pUnit)
@@ -865,7 +865,7 @@ void CCombat::RemoveUnit(CUnit* pUnit, bool bDeleting)
             BattleResult(false);
         pUnit->ClearBattle();
     }
-    // Unless it is deleted the unit leaves its battle pose, which comes with the models.
+    // Unless it is deleted the unit leaves the battle; its model's pose follows on the map.
     _pAttacker->RemoveUnit(pUnit, bDeleting);
     _pDefender->RemoveUnit(pUnit, bDeleting);
 }

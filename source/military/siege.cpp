@@ -154,7 +154,7 @@ void CSiegeCombat::SetAssault(bool bOn)
 {
     _bAssault = bOn;
     _iDay = -1;
-    // The besiegers' fire and idle animations come with the models.
+    // The map poses the besiegers by it each frame: firing while they assault, idle after.
 }
 
 std::int32_t CSiegeCombat::GetGarrisonSize() const

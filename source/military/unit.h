@@ -105,7 +105,7 @@ public:
     void SetLocation(CProvince* pProvince);
     // The unit enters the province and is put on the map.
     void PlaceModel(CProvince* pProvince);
-    // Rebuilds the map model; there is no model yet.
+    // Rebuilds the unit's model on the map for its owner and state.
     void UpdateGraphics();
     // Where the unit stands on the map in the province: a navy in a land province at its
     // port, everything else at the unit position; false for a province without template.

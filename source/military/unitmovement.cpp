@@ -414,7 +414,7 @@ void CUnit::UpdateMovement()
         return;
     if (!IsInBattle() && !IsMoving())
     {
-        // The idle model comes with the map's presentation.
+        // The model stands idle again: the map poses it by the unit's state.
         _iArrowState = 0;
         _iLegPercent = 0;
         GetCurrentGraphicalMap().DeleteMoveArrow(*this, false);

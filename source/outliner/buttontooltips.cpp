@@ -160,8 +160,9 @@ CTooltip BuildPanelButtonTooltip(CTooltipHost& host, CGuiElement& element)
 
 CTooltip BuildEventOptionTooltip(CTooltipHost&, CGuiElement& element)
 {
-    // "<event>_<option>_<seed>_<province>", as the event window names its buttons.
-    const std::vector<CString> asParts = element.GetOwnerName().Split('_');
+    // "<event>_<option>_<seed>_<province>", the word the event window gives its buttons: their
+    // owner name is the window's.
+    const std::vector<CString> asParts = element.GetScope().Split('_');
     CTooltip tooltip;
     if (asParts.size() < 4)
         return tooltip;

@@ -18,6 +18,18 @@ namespace
     // Windows nest only a few deep; the bound keeps a broken tree from looping.
     constexpr int _MAX_NESTING_ = 16;
 
+    // The element is one of the window's: made from its type, or added to it at run time (an
+    // event window's option buttons); both stand in the window's space.
+    bool IsChildOf(const CWindow& window, const CGuiElement& element)
+    {
+        if (window.MadeChild(&element))
+            return true;
+        for (const CGuiElement* pAdded : window.GetAddedElements())
+            if (pAdded == &element)
+                return true;
+        return false;
+    }
+
     CPoint16 ScreenPosition(const CGuiManager& manager, const CGuiElement& element, int iDepth)
     {
         const CPoint16 position = element.GetPosition();
@@ -26,7 +38,7 @@ namespace
         for (CGuiElement* pObject : manager.GetObjects())
         {
             const CWindow* pWindow = dynamic_cast<const CWindow*>(pObject);
-            if (pWindow == nullptr || pWindow == &element || !pWindow->MadeChild(&element))
+            if (pWindow == nullptr || pWindow == &element || !IsChildOf(*pWindow, element))
                 continue;
             const CPoint16 window = ScreenPosition(manager, *pWindow, iDepth + 1);
             return CPoint16(static_cast<std::uint16_t>(window.x + position.x), static_cast<std::uint16_t>(window.y + position.y));

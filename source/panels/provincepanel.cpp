@@ -469,6 +469,13 @@ void CProvincePanel::ResetToProvinceView()
     _SubViews[_VIEW_PROVINCE_]->Show();
 }
 
+void CProvincePanel::Refresh()
+{
+    if (!_bShown || _pProvince == nullptr)
+        return;
+    ShowCurrentSubView();
+}
+
 void CProvincePanel::OnSendSpy()
 {
     _SubViews[static_cast<std::size_t>(_nCurrentView)]->Hide();

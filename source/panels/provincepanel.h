@@ -98,9 +98,11 @@ public:
     void ReturnToProvinceView();
     // Page 0 current and shown, without filling it.
     void ResetToProvinceView();
+    // Its province and current page shown again, filled anew; nothing while hidden.
+    void Refresh();
 
-    // By the element's word: the side windows' words go to them (empty until they exist),
-    // any other to the current page.
+    // By the element's word: the diplomacy, spy and colony windows' words go to them, any
+    // other to the current page.
     CTooltip GetTooltip(CGuiElement* pElement);
     CProvincePanelHost* GetIdler() const { return _pHost; }
     // The position and size of the background "provincepanel_bg".

@@ -37,6 +37,6 @@ public:
     // The same screen as the dialogs know it (their base is made with it); by default the
     // host itself when it is one, else null, and then no dialog opens.
     virtual CGameIdler* GetDialogScreen();
-    // The peace window towards the owner of the panel's province; nothing until it exists.
+    // The peace window towards the owner of the panel's province; the default host has none.
     virtual void OpenPeaceWindow();
 };

@@ -158,12 +158,9 @@ void CSingleUnitPanel::Refresh()
         else
             pCapacity->Hide();
     }
-    // The rows carry the owner word too.
+    // The rows keep their own names, their regiments' ids: the tooltips find them by those.
     if (pList != nullptr)
-    {
-        pList->SetOwnerName(CString(OWNER_NAME));
         pList->Refresh();
-    }
     Update();
 }
 

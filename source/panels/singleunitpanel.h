@@ -4,7 +4,8 @@
 // natives, burn or seize the colony: `attack_natives`, `burn_colony`, `seize_colony`, each
 // with its sound) and two buttons that step to the next or previous unit of the country.
 // The list is rebuilt in the frame the unit's count of regiments or ships changes. The unit
-// and the rows' regiments are held by id. Every control carries the owner word "Subunit".
+// and the rows' regiments are held by id. Every control of the panel's own carries the owner
+// word "Subunit"; a row is named by its regiment's or ship's id.
 // Nothing here writes game state. Main thread only.
 #pragma once
 

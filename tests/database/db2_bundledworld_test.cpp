@@ -60,8 +60,7 @@ TEST_F(BundledWorldDatabases, LoadWithoutUnexpectedOrMalformedEntries)
     for (const char* pName : {"technology.txt", "buildings.txt", "tradegoods.txt", "religion.txt", "natives.txt",
                               "policies.txt", "governments.txt", "graphicalculturetype.txt"})
     {
-        if (!Exists(pName))
-            GTEST_SKIP() << "the bundled world has no common/" << pName << " yet";
+        ASSERT_TRUE(Exists(pName)) << "the bundled world has no common/" << pName;
     }
     GetGraphicalCultureTypeDatabase()->Load(Open("graphicalculturetype.txt"));
     std::unique_ptr<CPersistentReader> pReader(Open("technology.txt"));

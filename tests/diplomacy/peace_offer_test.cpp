@@ -4,6 +4,7 @@
 #include "../gamestate/smallworld.h"
 
 #include "diplomacy/peaceoffer.h"
+#include "diplomacy/requestpeaceaction.h"
 
 #include <functional>
 
@@ -217,4 +218,41 @@ TEST_F(PeaceOfferTest, TheWrittenTermsReadBackTheSameAndASentNegativeSumStaysNeg
     EXPECT_FALSE(changed.HasSameTerms(offer));
 
     EXPECT_EQ(-40, ReadTerms("terms = { demand = yes treasury = -40 }").GetTreasury());
+}
+
+TEST_F(PeaceOfferTest, ARecipientWithoutProvincesTakesAComputersTermsAndACheapDemandUnasked)
+{
+    struct SCase
+    {
+        bool _bHoldsNone;       // BBB's provinces all held by AAA
+        bool _bHumanActor;
+        bool _bDemand;
+        int _iTreasury;         // the price is a 25th of it
+        int _iStage;
+        bool _bUnasked;
+    };
+    const SCase aCases[] = {
+        {false, false, false, 0, 0, false},   // still holds land: asked
+        {true, false, false, 0, 0, true},     // a computer's terms, whatever they are
+        {true, false, true, 5000, 0, true},
+        {true, true, true, 2500, 0, true},    // a human's demand priced 100
+        {true, true, true, 2525, 0, false},   // priced 101
+        {true, true, false, 0, 0, false},     // a human's offer is asked
+        {true, false, false, 0, 2, false},    // answered already
+    };
+    for (const SCase& c : aCases)
+    {
+        for (int iProvince : {3, 4, 5})
+            Province(iProvince).SetController(Tag(c._bHoldsNone ? "AAA" : "BBB"), GetGameState().GetDate(), false);
+        GetGameState().SetController(Tag("AAA"), c._bHumanActor ? CGameStateBase::_CONTROLLER_REMOTE_
+                                                                 : CGameStateBase::_CONTROLLER_COMPUTER_);
+        CPeaceOffer terms;
+        terms.SetDemand(c._bDemand);
+        terms.SetTreasury(c._iTreasury);
+        CRequestPeaceAction request(Tag("AAA"), Tag("BBB"), terms, GetGameState().GetDate());
+        request.SetStage(c._iStage);
+        EXPECT_EQ(c._bUnasked, request.IsAcceptedUnasked())
+            << c._bHoldsNone << c._bHumanActor << c._bDemand << " " << c._iTreasury << " stage " << c._iStage;
+    }
+    GetGameState().SetController(Tag("AAA"), CGameStateBase::_CONTROLLER_COMPUTER_);
 }

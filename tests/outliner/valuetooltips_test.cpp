@@ -85,6 +85,15 @@ protected:
         return pRow != nullptr ? pRow->_pBranch(_host, element) : CTooltip();
     }
     std::string Text(const char* pOwnName, const char* pTypeName) { return Hover(pOwnName, pTypeName)._sText.ToStdString(); }
+    // An event window's option button: the window's name as its owner name, the option's word
+    // as its scope.
+    std::string OptionText(const char* pWord, const char* pTypeName)
+    {
+        CNamedElement element("event_window", pTypeName);
+        element.SetScope(pWord);
+        const STooltipRow* pRow = FindInGameTooltipRow(_host, element);
+        return pRow != nullptr ? pRow->_pBranch(_host, element)._sText.ToStdString() : std::string();
+    }
 
     CValueHost _host;
 };
@@ -414,11 +423,13 @@ TEST_F(ValueTooltipTest, AnEventOptionIsExplainedForAScopeOfItsOwnAndNothingForA
     scope.SetCountry(Tag("SWE"));
     scope.ResetRandom();
     const std::string sOption = event.GetOptionTooltip(scope, 0).ToStdString();
-    EXPECT_EQ(sOption, Text("77_0_1234_0", "EventOptionButton1"));
+    EXPECT_EQ(sOption, OptionText("77_0_1234_0", "EventOptionButton1"));
     // Built again the same, whatever the game's generator did in between.
-    EXPECT_EQ(sOption, Text("77_0_1234_0", "EventOptionButtonWide"));
+    EXPECT_EQ(sOption, OptionText("77_0_1234_0", "EventOptionButtonWide"));
     for (const char* pName : {"", "77", "77_0_1234", "x_y_z_w", "77_2_1234_0", "77_-1_1234_0", "78_0_1234_0", "0_0_41_0"})
-        EXPECT_EQ("", Text(pName, "EventOptionButton1")) << pName;
+        EXPECT_EQ("", OptionText(pName, "EventOptionButton1")) << pName;
+    // The word, not the owner name, names the option.
+    EXPECT_EQ("", Text("77_0_1234_0", "EventOptionButton1"));
 }
 
 TEST_F(ValueTooltipTest, ARegimentShowsItsSevenValuesAndAShipItsCategoryAndThree)

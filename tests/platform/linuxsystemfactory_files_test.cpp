@@ -11,6 +11,7 @@
 #include "../foundation/tempfolder.h"
 #include "foundation/hostpath.h"
 #include "platform/linuxsystemfactory.h"
+#include "platform/relativemouse.h"
 #include "platform/windowkeyboard.h"
 #include "platform/windowmouse.h"
 #include "shell/clock.h"
@@ -170,10 +171,13 @@ TEST_F(LinuxFactoryTest, DevicesWorkFromWindowMessages)
     // The modifier tests of keys read the same state.
     EXPECT_TRUE(CKey(0x25, 0x100).IsCtrlLeft());
 
+    // Kind 1 is the relative mouse; without a display it holds no device and its polls fail.
     SetMouseKind(1);
-    std::unique_ptr<CMouse> pDirect(_pFactory->CreateMouse(nullptr, true));
+    std::unique_ptr<CMouse> pRelative(_pFactory->CreateMouse(nullptr, true));
     SetMouseKind(0);
-    EXPECT_NE(dynamic_cast<CWindowMouse*>(pDirect.get()), nullptr);
+    ASSERT_NE(dynamic_cast<CRelativeMouse*>(pRelative.get()), nullptr);
+    EXPECT_EQ(100, pRelative->GetWheelFactor());
+    EXPECT_FALSE(pRelative->Update());
 }
 
 TEST_F(LinuxFactoryTest, ClocksRunAndTheKeyQueryEndsWithTheFactory)

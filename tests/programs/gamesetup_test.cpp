@@ -273,6 +273,15 @@ TEST_F(GameSetupTest, SinglePlayerPicksACountryOnTheMapAndLaunchesOnTheFrameAfte
     EXPECT_FALSE(Sub("no_player")->IsShown());
     EXPECT_EQ(Tag("DAN").GetName().ToStdString(), InstantText(Sub("singleplayer"), "selected_nation_label").ToStdString());
     EXPECT_EQ(Text("INDEPENDANT").ToStdString(), InstantText(Sub("singleplayer"), "selected_nation_status_label").ToStdString());
+    // The difficulty bar ends inside the nation's panel, and the panel inside the screen.
+    CIcon* pBar = Sub("singleplayer")->FindIcon("difficultybar");
+    ASSERT_NE(nullptr, pBar);
+    const int iBarRight = static_cast<std::int16_t>(pBar->GetScreenPosition().x) + pBar->GetSize().x;
+    const int iPanelRight = static_cast<std::int16_t>(Sub("singleplayer")->GetPosition().x)
+                            + static_cast<std::int16_t>(Sub("singleplayer")->GetWindowSize().x);
+    EXPECT_GT(pBar->GetSize().x, 100);
+    EXPECT_LE(iBarRight, iPanelRight);
+    EXPECT_LE(iPanelRight, CGuiManager::GetInstance()->GetScreenSize().x);
     EXPECT_EQ(CEngineButton::_STATE_NORMAL_, pPlay->GetState());
     EXPECT_EQ("", Setup().GetTooltip(pPlay)._sText.ToStdString());
 

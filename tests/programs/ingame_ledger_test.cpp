@@ -4,6 +4,7 @@
 // and multiplayer games, the graph groups, and the ledger's tooltips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,20 @@ TEST_F(InGameLedgerTest, ThePagesOfTheBundledWorldShowSwedensProvincesForcesMone
     ASSERT_NE(nullptr, pLedger->GetTable());
     EXPECT_FALSE(pLedger->GetTable()->GetHeaderIcons().empty());
     EXPECT_EQ(pLedger->GetTableData()->GetColumns().size() - 3, pLedger->GetTable()->GetHeaderIcons().size());
+    // Every ordinary building of the bundled world heads a column the tooltips explain, the
+    // tax assessor and the regimental camp among them.
+    std::vector<std::string> asExplained;
+    for (CIcon* pHeader : pLedger->GetTable()->GetHeaderIcons())
+    {
+        const CTooltip tooltip = _pIdler->GetTooltip(pHeader);
+        const std::string sName = pHeader->GetOwnerName().ToStdString();
+        EXPECT_EQ(Text((sName + "_S").c_str()).ToStdString(), tooltip._sText.ToStdString()) << sName;
+        EXPECT_EQ(Text((sName + "_L").c_str()).ToStdString(), tooltip._sDelayedText.ToStdString()) << sName;
+        EXPECT_NE(sName + "_S", tooltip._sText.ToStdString()) << sName << " has no text";
+        asExplained.push_back(sName);
+    }
+    for (const char* pName : {"BUILDINGSLEDGER_BUILDINGS_TAX_ASSESSOR", "BUILDINGSLEDGER_BUILDINGS_REGIMENTAL_CAMP"})
+        EXPECT_NE(asExplained.end(), std::find(asExplained.begin(), asExplained.end(), pName)) << pName;
     EXPECT_EQ("", ErrorLines());
 }
 

@@ -204,3 +204,37 @@ TEST_F(GraphicsFrameTest, FramesPerSecondOnlyAfterMoreThanASecond)
     graphics.RenderViewAndPresent(pView);   // a pair of its own: counts from 0
     EXPECT_NEAR(graphics.GetFps(), 1000.0f / 2002.0f, 1e-4f);
 }
+
+TEST_F(GraphicsFrameTest, ABackBufferPixelIsPackedWithTheDisplayFormatsChannelsAndOnlyInside)
+{
+    const struct
+    {
+        ETextureFormat eFormat;
+        std::uint32_t iExpected;   // 0: nothing written
+    } aCases[] = {{_FMT_A8R8G8B8_, 0x66FF9933u},   // alpha 0.4 x 255, then red, green, blue
+                  {_FMT_X8R8G8B8_, 0x00FF9933u},   // no alpha bits
+                  {_FMT_R5G6B5_, 0xFCA6u},         // 31, 37 (37.8 truncated), 6 in 5, 6 and 5 bits
+                  {_FMT_UNKNOWN_, 0u}};            // no pixel size: nothing
+    for (const auto& c : aCases)
+    {
+        delete _pGraphics;
+        _pGraphics = nullptr;
+        _pSystem = new CNullRenderSystem();
+        _pSystem->SetDisplayFormat(c.eFormat);
+        _pGraphics = new CGraphics(nullptr, &_settings, _pSystem);
+        const CColor colour(1.0f, 0.6f, 0.2f, 0.4f);
+        _pGraphics->SetBackBufferPixel(colour, CIntPair(5, 3));
+        // Outside the back buffer nothing is written.
+        _pGraphics->SetBackBufferPixel(colour, CIntPair(1024, 3));
+        _pGraphics->SetBackBufferPixel(colour, CIntPair(5, -1));
+        std::vector<std::uint32_t> aPixels;
+        std::uint32_t iWidth = 0;
+        std::uint32_t iHeight = 0;
+        ASSERT_TRUE(Device().ReadPixels(aPixels, iWidth, iHeight));
+        const std::uint32_t iCleared = aPixels[0];
+        EXPECT_EQ(c.iExpected != 0u ? c.iExpected : iCleared, aPixels[3 * iWidth + 5]) << c.eFormat;
+        EXPECT_EQ(iCleared, aPixels[3 * iWidth + 4]) << c.eFormat;
+        // The point one past the row's end did not wrap into the next row.
+        EXPECT_EQ(iCleared, aPixels[4 * iWidth]) << c.eFormat;
+    }
+}

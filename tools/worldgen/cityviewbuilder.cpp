@@ -151,7 +151,7 @@ CCityViewBuilder::CCityViewBuilder(std::vector<std::string> asCultures) : _asCul
 const std::vector<std::string>& CCityViewBuilder::GetBuildings()
 {
     static const std::vector<std::string> asBuildings{"shipyard", "temple",  "courthouse", "customs_house",
-                                                      "tax_collector", "barracks", "refinery", "weapons",
+                                                      "tax_assessor", "regimental_camp", "refinery", "weapons",
                                                       "textile", "warf", "fine_arts_academy", "university"};
     return asBuildings;
 }
@@ -164,7 +164,7 @@ void CCityViewBuilder::Write(const fs::path& gameDir) const
     std::vector<SKind> aKinds = {
         {"shipyard", 120, 50, 80, 30, wood, slate},      {"temple", 80, 90, 120, 60, stone, slate},
         {"courthouse", 90, 60, 70, 35, plaster, red},    {"customs_house", 70, 45, 60, 30, plaster, slate},
-        {"tax_collector", 50, 40, 50, 30, plaster, red}, {"barracks", 130, 40, 60, 25, stone, red},
+        {"tax_assessor", 50, 40, 50, 30, plaster, red}, {"regimental_camp", 130, 40, 60, 25, stone, red},
         {"refinery", 70, 55, 70, 20, wood, slate},       {"weapons", 60, 45, 60, 25, stone, slate},
         {"textile", 80, 40, 60, 30, plaster, red},       {"warf", 140, 12, 60, 0, wood, wood},
         {"fine_arts_academy", 80, 70, 70, 40, plaster, slate}, {"university", 100, 80, 80, 50, stone, red},

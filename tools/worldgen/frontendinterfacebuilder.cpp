@@ -125,7 +125,7 @@ namespace
              Text("military_label", 0, 80, 120, "SETUP_MILITARY"), Icon("military_value", "GFX_setup_rating", 130, 82),
              Text("economy_label", 0, 104, 120, "SETUP_ECONOMY"), Icon("economy_value", "GFX_setup_rating", 130, 106),
              Text("diplomacy_label", 0, 128, 120, "SETUP_DIPLOMACY"), Icon("diplomacy_value", "GFX_setup_rating", 130, 130),
-             Text("difficulty_label", 0, 152, 120, "SETUP_DIFFICULTY"), Icon("difficultybar", "GFX_progress_bar", 130, 154),
+             Text("difficulty_label", 0, 152, 120, "SETUP_DIFFICULTY"), Icon("difficultybar", "GFX_setup_difficulty_bar", 130, 154),
              Icon("religion_icon", "GFX_standard_icons", 0, 180), Instant("selected_nation_status_label", 40, 186, 260),
              Instant("selected_ruler", 0, 220, 300), Instant("wars_label", 0, 250, 300), Instant("allies_label", 0, 310, 300)});
         const std::string sNoPlayer = Window(3, "no_player", 700, 110, 304, 100, false,

@@ -102,9 +102,12 @@ namespace
                 Square("prev_unit_button", 200, 168, "GFX_unit_small_button"),
                 Square("next_unit_button", 236, 168, "GFX_unit_small_button")},
                true);
+        // The clear band last, over the rest: the pointer anywhere on the row finds the row's
+        // regiment or ship, whose tooltip answers for the row.
         Window(out, 1, "subunit_entry", 0, 0, 240, 22,
                {Icon("band_mercenary_regiment", "GFX_band_mercenary", 0, 0), Icon("icon_type", "GFX_unit_category", 4, 0),
-                Instant("subunit_name", 40, 2, 90), Instant("subunit_amount", 132, 2, 50), Instant("subunit_type", 184, 2, 56)},
+                Instant("subunit_name", 40, 2, 90), Instant("subunit_amount", 132, 2, 50), Instant("subunit_type", 184, 2, 56),
+                Icon("band_regiment", "GFX_subunit_band", 0, 0)},
                false);
     }
 
@@ -202,6 +205,12 @@ namespace
         asArt.push_back("texture bandmercenary.tga 4 32");
         asArt.push_back(Rect(0, 0, 4, 32, "220 170 40 255"));
         sprite("GFX_band_mercenary", "bandmercenary.tga", 1);
+        // A regiment or ship row's clear band, stretched over the row.
+        asArt.push_back("texture subunitband.tga 32 32");
+        asArt.push_back(Rect(0, 0, 32, 32, "0 0 0 0"));
+        gfx << "\tcorneredTileSpriteType = {\n\t\tname = \"GFX_subunit_band\"\n\t\ttextureFile = "
+            << Quoted("gfx/interface/subunitband.tga") << "\n\t\tborderSize = { x = 4 y = 4 }\n"
+            << "\t\tsize = { x = 240 y = 22 }\n\t}\n";
         // A small square button: up, down, over, disabled.
         asArt.push_back("texture unitsmallbutton.tga 64 16");
         const char* const apFaces[4] = {"48 84 150 255", "28 48 96 255", "84 130 210 255", "112 112 112 255"};

@@ -187,6 +187,7 @@ namespace
             _SceneArt.Write(_GameDir);
             _ShoreArt.Write(_GameDir);
             _LoadingScreens.Write(_GameDir);
+            WriteFirstLoadingScreen();
             _Models.Write(_GameDir);
             _MapObjects.Write(_GameDir);
             _Animations.Write(_GameDir);
@@ -1291,6 +1292,45 @@ namespace
         // --- sounds ------------------------------------------------------------------------
 
         // effects.txt: name;file;shape;frequency;seconds;volume. Shapes: tone, chirp, noise, drum.
+        // The picture shown while the start-up loads the graphics types, in gfx/firstloadingscreen/:
+        // the first loading picture on a plane that fills the loading view (4 by 3 units, its
+        // camera 3.6 in front), its top and bottom eighths cut as the other loading screens cut
+        // them; lit by nothing, its material glows in full through the models' effect. Its type
+        // file lies beside it, outside interface/, so that the start-up reads it once, before
+        // every other type; the folder is not the loading pictures', which are listed in turn.
+        void WriteFirstLoadingScreen()
+        {
+            const fs::path pictures = _GameDir / "gfx" / "loadingscreens";
+            std::vector<std::string> asPictures;
+            for (const auto& entry : fs::directory_iterator(pictures))
+                if (entry.path().extension() == ".dds")
+                    asPictures.push_back(entry.path().filename().string());
+            if (asPictures.empty())
+                return;
+            std::sort(asPictures.begin(), asPictures.end());
+            const fs::path folder = _GameDir / "gfx" / "firstloadingscreen";
+            fs::create_directories(folder);
+            // The models' effect reads a colour texture and the normal map beside it; with no
+            // light the normal map shades nothing, so the picture serves as both.
+            for (const char* pName : {"firstloadingscreen_color.dds", "firstloadingscreen_normal.dds"})
+                fs::copy_file(pictures / asPictures.front(), folder / pName, fs::copy_options::overwrite_existing);
+            WriteFile(folder / "firstloadingscreen.x",
+                      "xof 0303txt 0032\n# Made by worldgen: the first loading screen's plane.\n"
+                      "Mesh firstloadingscreen {\n 4;\n -2.0;1.5;0.0;, 2.0;1.5;0.0;, 2.0;-1.5;0.0;, -2.0;-1.5;0.0;;\n"
+                      " 2;\n 3;0,1,2;, 3;0,2,3;;\n"
+                      " MeshNormals {\n  1;\n  0.0;0.0;-1.0;;\n  2;\n  3;0,0,0;, 3;0,0,0;;\n }\n"
+                      " MeshTextureCoords {\n  4;\n  0.0;0.125;, 1.0;0.125;, 1.0;0.875;, 0.0;0.875;;\n }\n"
+                      " MeshMaterialList {\n  1;\n  2;\n  0,\n  0;\n"
+                      "  Material {\n   1.0;1.0;1.0;1.0;;\n   0.0;\n   0.0;0.0;0.0;;\n   1.0;1.0;1.0;;\n"
+                      "   TextureFilename { \"firstloadingscreen_color.dds\"; }\n  }\n }\n}\n");
+            WriteFile(folder / "firstloadingscreen.gfx",
+                      "# The first loading screen (firstloadingscreen.x beside this file), which the start-up\n"
+                      "# shows while it loads every graphics type; made by worldgen.\n"
+                      "objectTypes = {\n    meshType = {\n        name = \"FirstLoadingScreen\"\n"
+                      "        xFile = \"gfx/firstloadingscreen/firstloadingscreen.x\"\n"
+                      "        effectFile = \"gfx/FX/mesh.fx\"\n        effect = \"mesh\"\n    }\n}\n");
+        }
+
         void WriteSounds()
         {
             fs::path src = _DataDir / "source" / "sound" / "effects.txt";

@@ -34,6 +34,7 @@
 #include "render/matrix4.h"
 #include "render/linegraphobject.h"
 #include "render/camera.h"
+#include "render/objecttype.h"
 #include "render/renderview.h"
 #include "shell/inputevent.h"
 #include "shell/nullmouse.h"
@@ -78,6 +79,8 @@ protected:
         Open("cityview", WIDTH, HEIGHT, "interface/cityview.gfx");
         ASSERT_NE(_pGraphics, nullptr);
         EXPECT_EQ(CString(), _sReadErrors);
+        // The game's types, the harbour's water planes among them, as the in-game screen loads them.
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
         GetGraphicalCultureTypeDatabase()->Load(new CPersistentReader(
             new CTextLexer(CString("common/graphicalculturetype.txt")), "common/graphicalculturetype.txt"));
     }
@@ -113,6 +116,13 @@ TEST_F(CityViewPixelsTest, DrawsTheBundledTownInItsViewport)
     EXPECT_GT(Colours(10, 10, 490, 330), 8u);
     EXPECT_EQ(1u, Colours(500, 10, 640, 480));
     EXPECT_EQ(0u, At(600, 400) & 0x00FFFFFFu);
+    // The harbour's water planes cover the foreground with the sea's blue.
+    for (const auto& [x, y] : {std::pair{60, 300}, std::pair{250, 310}, std::pair{450, 290}})
+    {
+        const std::uint32_t iWater = At(x, y);
+        EXPECT_GT(static_cast<int>(iWater & 0xFF), static_cast<int>((iWater >> 16) & 0xFF) + 60)
+            << x << ", " << y << ": " << std::hex << iWater;
+    }
     pView->Hide();
 }
 
@@ -452,9 +462,9 @@ public:
 
 TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAClickExplainsIt)
 {
-    const CBuilding* pBarracks = GetBuildingDatabase()->Find(CString("barracks"));
-    ASSERT_NE(pBarracks, nullptr);
-    _World.Province(1).AddBuilding(pBarracks, false);
+    const CBuilding* pCamp = GetBuildingDatabase()->Find(CString("regimental_camp"));
+    ASSERT_NE(pCamp, nullptr);
+    _World.Province(1).AddBuilding(pCamp, false);
     _World.Province(1).Recalculate();
     CProvincePanel panel(&_Host);
     panel.SetProvince(&_World.Province(1));
@@ -466,25 +476,25 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     CThreeDGuiView* pFrame = panel.GetWindow()->Find3dGuiObject(CString("city_gfx_view"));
     ASSERT_NE(pFrame, nullptr);
 
-    // The barracks stands well left of the middle, where a projection of other proportions
+    // The regimental camp stands well left of the middle, where a projection of other proportions
     // than the frame's sends the pick ray past it.
     CMatrix4 placement;
-    ASSERT_TRUE(_pCityView->FindPlacement(CString("barracks_0"), placement, _iCulture));
+    ASSERT_TRUE(_pCityView->FindPlacement(CString("regimental_camp_0"), placement, _iCulture));
     const CIntPair at = ToScreen(view, placement.GetTranslation() + CVector3(0.0f, 20.0f, 0.0f),
                                  frame.x1 - frame.x0, frame.y1 - frame.y0);
     const int x = frame.x0 + at.x;
     const int y = frame.y0 + at.y;
     ASSERT_TRUE(x - 2 > frame.x0 && x + 2 < frame.x1 && y - 2 > frame.y0 && y + 2 < frame.y1) << x << ", " << y;
     ASSERT_GT((frame.x1 - frame.x0) / 2 - at.x, (frame.x1 - frame.x0) / 6);
-    // It is the barracks that is drawn there.
-    DrawTown("cityview-frame-barracks");
+    // It is the regimental camp that is drawn there.
+    DrawTown("cityview-frame-regimental-camp");
     const std::vector<std::uint32_t> withBarracks = _aPixels;
-    _pCityView->HideBuilding(CString("barracks"));
-    DrawTown("cityview-frame-no-barracks");
-    _pCityView->ShowBuilding(CString("barracks"));
+    _pCityView->HideBuilding(CString("regimental_camp"));
+    DrawTown("cityview-frame-no-regimental-camp");
+    _pCityView->ShowBuilding(CString("regimental_camp"));
     EXPECT_GT(Differing(withBarracks, _aPixels, _iWidth, x - 2, y - 2, x + 3, y + 3), 12);
 
-    // The screen's pick finds the frame's graphic at the barracks and not below the frame,
+    // The screen's pick finds the frame's graphic at the regimental camp and not below the frame,
     // from the placements the screen tree gives it.
     CGraphicsObject* pTop = pFrame->GetGraphic();
     while (CBasicGraphicsObject::FindParent(pTop) != nullptr &&
@@ -513,7 +523,7 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     };
     point(x, y, false);
     EXPECT_TRUE(panel.IsBuildingHovered());
-    EXPECT_EQ(pBarracks->GetName(), panel.GetBuildingTooltip()._sText);
+    EXPECT_EQ(pCamp->GetName(), panel.GetBuildingTooltip()._sText);
     // The sky at the frame's top holds no building.
     point((frame.x0 + frame.x1) / 2, frame.y0 + 2, false);
     EXPECT_FALSE(panel.IsBuildingHovered());
@@ -530,7 +540,7 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     EXPECT_TRUE(pInfo->IsShown());
     CTextBox* pName = pInfo->FindTextBox(CString("name"));
     ASSERT_NE(pName, nullptr);
-    EXPECT_EQ(pBarracks->GetName(), pName->GetText());
-    EXPECT_EQ(CString("barracks"), _pCityView->GetCameraTarget());
+    EXPECT_EQ(pCamp->GetName(), pName->GetText());
+    EXPECT_EQ(CString("regimental_camp"), _pCityView->GetCameraTarget());
     panel.Hide();
 }
