@@ -203,6 +203,9 @@ void CGameState::StartGame()
             pCountry->UpdateModifiers();
         }
     }
+    // The curia is seated as a day seats it, so a new game shows its cardinals and their
+    // controller before the first day has passed.
+    GetPapacy().DailyUpdate();
     // The first month runs at once: budgets, modifiers and manpower as a month leaves them.
     MonthlyUpdate();
 }
