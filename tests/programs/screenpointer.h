@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,23 @@ public:
         {
             CInputEvent event{CKey(iVirtualKey, CWindowMessage::_MESSAGE_KEY_DOWN_)};
             _pScreen->HandleInput(event);
+        }
+        _Frame();
+    }
+
+    // Characters (code page 1252) as the window procedure hands typed text on, then a frame.
+    void Type(const std::string& sText)
+    {
+        for (const char c : sText)
+        {
+            const auto iCode = static_cast<std::int32_t>(static_cast<unsigned char>(c));
+            if (_pApplication != nullptr)
+                _pApplication->WindowProc(CWindowMessage::_MESSAGE_CHAR_, static_cast<std::uint32_t>(iCode), 0);
+            else
+            {
+                CInputEvent event{CKey(iCode, CWindowMessage::_MESSAGE_CHAR_)};
+                _pScreen->HandleInput(event);
+            }
         }
         _Frame();
     }
