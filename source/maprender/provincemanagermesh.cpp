@@ -659,12 +659,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
     {
         const std::int32_t x = patch._aPixels[i].x;
         const std::int32_t y = patch._aPixels[i].y;
-        const bool bSea = IsSeaPixel(x, y);
-        bool bCoastal = false;
-        for (std::int32_t dy = -1; dy <= 1 && !bCoastal; ++dy)
-            for (std::int32_t dx = -1; dx <= 1 && !bCoastal; ++dx)
-                if ((dx != 0 || dy != 0) && IsSeaPixel(x + dx, y + dy) != bSea)
-                    bCoastal = true;
+        const bool bCoastal = IsCoastalPixel(x, y);
 
         const float fX = static_cast<float>(x - centre.x);
         const float fZ = static_cast<float>(y - centre.y);
