@@ -120,7 +120,9 @@ void PlaceTooltip(CTextBox* pBox, const CString& sText, const CPoint16& position
 {
     if (pBox == nullptr)
         return;
-    pBox->SetText(sText);
+    // Wrapped to the box's width as the screens' own tooltips are, as many lines as it takes.
+    const std::int32_t iWrap = static_cast<std::int32_t>(pBox->GetMaxWidth()) - 3 * pBox->GetBorderSize().x;
+    pBox->SetTextWrapped(sText, static_cast<std::uint16_t>(std::max(0, iWrap)));
     std::int32_t iLeft = Signed(position.x) + 30;
     // A box that would run off the screen's right edge ends where the widget begins, so
     // that it is read whole and never covers the widget under the pointer.
