@@ -314,6 +314,10 @@ private:
     void FindFarSquares(SPatch& patch) const;
     // Whether a pixel's eight neighbours lie on both sides of the coast.
     bool IsCoastalPixel(std::int32_t iX, std::int32_t iY) const;
+    // One corner of a terrain quad: at the map point, moved by the offset from the pixel's
+    // place relative to the block (fX, fZ), with its atlas corner and the province's texel.
+    void FillTerrainCorner(CMapBlock::STerrainVertex& vertex, float fX, float fZ, const std::int32_t aiPoint[2],
+                           const float afOffset[2], const float afAtlas[2], float fU1, float fV1) const;
     // Its quads at the vertex count and their indices at the index count, both moved on; the
     // far view's quads after them, and the far indices at their count.
     void FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::uint32_t* pTerrainIndices,

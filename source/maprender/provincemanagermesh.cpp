@@ -610,6 +610,20 @@ bool CProvinceManager::IsCoastalPixel(std::int32_t iX, std::int32_t iY) const
     return false;
 }
 
+void CProvinceManager::FillTerrainCorner(CMapBlock::STerrainVertex& vertex, float fX, float fZ,
+                                         const std::int32_t aiPoint[2], const float afOffset[2], const float afAtlas[2],
+                                         float fU1, float fV1) const
+{
+    vertex.x = fX + afOffset[0];
+    vertex.y = GetHeightAt(aiPoint[0], aiPoint[1]);
+    vertex.z = fZ + afOffset[1];
+    NormalAt(aiPoint[0], aiPoint[1], &vertex.nx);
+    vertex.u0 = afAtlas[0];
+    vertex.v0 = afAtlas[1];
+    vertex.u1 = fU1;
+    vertex.v1 = fV1;
+}
+
 void CProvinceManager::FindFarSquares(SPatch& patch) const
 {
     patch._aFarSquares.clear();
@@ -672,17 +686,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
         const float afAtlas[4][2] = {{fLowU, fLowV + 0.25f}, {fLowU + 0.25f, fLowV + 0.25f}, {fLowU, fLowV},
                                      {fLowU + 0.25f, fLowV}};
         for (int c = 0; c < 4; ++c)
-        {
-            CMapBlock::STerrainVertex& vertex = aCorners[c];
-            vertex.x = fX + afOffsets[c][0];
-            vertex.y = GetHeightAt(aiPoints[c][0], aiPoints[c][1]);
-            vertex.z = fZ + afOffsets[c][1];
-            NormalAt(aiPoints[c][0], aiPoints[c][1], &vertex.nx);
-            vertex.u0 = afAtlas[c][0];
-            vertex.v0 = afAtlas[c][1];
-            vertex.u1 = fU1;
-            vertex.v1 = fV1;
-        }
+            FillTerrainCorner(aCorners[c], fX, fZ, aiPoints[c], afOffsets[c], afAtlas[c], fU1, fV1);
         // The four vertices by corner type; the second triangle of a cut quad is empty.
         static const int s_aaiOrders[5][4] = {{0, 2, 3, 1}, {0, 2, 1, 1}, {0, 3, 1, 1}, {0, 2, 3, 3}, {2, 3, 1, 1}};
         const int* pOrder = s_aaiOrders[std::clamp(patch._aCorners[i], 0, 4)];
@@ -714,17 +718,8 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
         const float afAtlas[4][2] = {{0.0f, 0.25f}, {0.0f, 0.0f}, {0.25f, 0.0f}, {0.25f, 0.25f}};
         const std::uint32_t b = iVertexCount;
         for (int c = 0; c < 4; ++c)
-        {
-            CMapBlock::STerrainVertex& vertex = pVertices[b + static_cast<std::uint32_t>(c)];
-            vertex.x = fX + afOffsets[c][0];
-            vertex.y = GetHeightAt(aiPoints[c][0], aiPoints[c][1]);
-            vertex.z = fZ + afOffsets[c][1];
-            NormalAt(aiPoints[c][0], aiPoints[c][1], &vertex.nx);
-            vertex.u0 = afAtlas[c][0];
-            vertex.v0 = afAtlas[c][1];
-            vertex.u1 = fU1;
-            vertex.v1 = fV1;
-        }
+            FillTerrainCorner(pVertices[b + static_cast<std::uint32_t>(c)], fX, fZ, aiPoints[c], afOffsets[c], afAtlas[c],
+                              fU1, fV1);
         for (std::uint32_t iIndex : {b, b + 1, b + 2, b + 2, b + 3, b})
             pFarIndices[iFarIndexCount++] = iIndex;
         iVertexCount += 4;

@@ -48,6 +48,16 @@ protected:
         _pIdler->Update();
     }
 
+    // Sweden's armies.
+    static int ArmyCount()
+    {
+        const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
+        int iArmies = 0;
+        for (const CUnit* pUnit : pSweden->GetUnits())
+            iArmies += pUnit->IsArmy() ? 1 : 0;
+        return iArmies;
+    }
+
     // Sweden's provinces that are no colonies.
     static int CityCount()
     {
@@ -160,12 +170,8 @@ TEST_F(InGameOutlinerTest, TheButtonsTooltipTellsOfTheRightClickThatChoosesWhatT
     pointer.Click(*pButton);
     ASSERT_TRUE(pOutliner->IsShown());
     Frame(0.0);
-    const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
-    int iArmies = 0;
-    for (const CUnit* pUnit : pSweden->GetUnits())
-        iArmies += pUnit->IsArmy() ? 1 : 0;
-    ASSERT_GT(iArmies, 0);
-    EXPECT_EQ(iArmies, pOutliner->GetCategory(11).GetEntries().GetCount());
+    ASSERT_GT(ArmyCount(), 0);
+    EXPECT_EQ(ArmyCount(), pOutliner->GetCategory(11).GetEntries().GetCount());
 }
 
 TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExplainThem)
@@ -178,9 +184,7 @@ TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExpl
     _pIdler->Update();
     ASSERT_TRUE(pOutliner->IsShown());
     const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
-    int iArmies = 0;
-    for (const CUnit* pUnit : pSweden->GetUnits())
-        iArmies += pUnit->IsArmy() ? 1 : 0;
+    const int iArmies = ArmyCount();
     ASSERT_GT(iArmies, 0);
     EXPECT_EQ(iArmies, pOutliner->GetCategory(11).GetEntries().GetCount());
     EXPECT_EQ(pSweden->GetUnits().GetCount() - iArmies, pOutliner->GetCategory(12).GetEntries().GetCount());
