@@ -20,6 +20,9 @@
 #include "gui/instanttextbox.h"
 #include "gui/textbox.h"
 #include "platform/sdlmainwindow.h"
+#include "render/graphics.h"
+#include "render/graphicsobject.h"
+#include "render/picklistener.h"
 #include "shell/application.h"
 #include "shell/qevsettings.h"
 
@@ -189,6 +192,43 @@ void PushKey(SDL_Keycode iKey)
     }
 }
 
+void PushPointer(Uint32 iType, int iX, int iY, Uint8 iButton)
+{
+    SDL_Event event{};
+    event.type = iType;
+    if (iType == SDL_MOUSEMOTION)
+    {
+        event.motion.x = iX;
+        event.motion.y = iY;
+    }
+    else
+    {
+        event.button.button = iButton;
+        event.button.state = iType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = iX;
+        event.button.y = iY;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The middle of what the pick pass tests for the element: its first shown pick object.
+bool CentreOf(const CGuiElement& element, int& iX, int& iY)
+{
+    if (g_pGraphics == nullptr)
+        return false;
+    for (const SPickRecord& record : g_pGraphics->GetScreenPickables())
+        if (record._pListener == &element && record._pObject != nullptr && record._pObject->IsVisible())
+        {
+            const CVector2 at = record._pObject->GetPosition();
+            const CPoint16Value size = record._pObject->GetSize();
+            iX = static_cast<int>(at.x) + size.x / 2;
+            iY = static_cast<int>(at.y) + size.y / 2;
+            return true;
+        }
+    return false;
+}
+
 void PushText(const std::string& sText)
 {
     // One event a character: an event holds at most 31 bytes.
@@ -204,15 +244,37 @@ void PushText(const std::string& sText)
 std::vector<SStep> s_aSteps;
 std::size_t s_iNext = 0;
 int s_iFramesLeft = -1;       // of a running "frames" step
+int s_iPointerPass = 0;       // of a running pointer click: 0 not begun
+int s_iPointerX = 0;
+int s_iPointerY = 0;
+
+// The pointer's click at the point, one stage a pass: moved there, drawn and picked, pressed,
+// released; true when it is done.
+bool PointerClick(int iX, int iY, Uint8 iButton)
+{
+    switch (s_iPointerPass++)
+    {
+    case 0:
+        s_iPointerX = iX;
+        s_iPointerY = iY;
+        PushPointer(SDL_MOUSEMOTION, iX, iY, 0);
+        return false;
+    case 1:
+    case 2: return false;
+    case 3: PushPointer(SDL_MOUSEBUTTONDOWN, s_iPointerX, s_iPointerY, iButton); return false;
+    case 4: PushPointer(SDL_MOUSEBUTTONUP, s_iPointerX, s_iPointerY, iButton); return false;
+    default: s_iPointerPass = 0; return true;
+    }
+}
 bool s_bAnnounced = false;    // the current step was logged
 
 // Whether the step is done (false: try again next pass).
 bool RunStep(const SStep& step)
 {
     const std::string& sVerb = step._asWords[0];
-    static const std::map<std::string, std::size_t> s_aiWords = {{"click", 3}, {"type", 4},  {"enter", 1},
-                                                                 {"wait", 2},  {"waittext", 2}, {"gone", 2},
-                                                                 {"shown", 2}, {"frames", 2}};
+    static const std::map<std::string, std::size_t> s_aiWords = {
+        {"click", 3},  {"type", 4},   {"enter", 1},   {"wait", 2}, {"waittext", 2},  {"gone", 2},
+        {"shown", 2}, {"frames", 2}, {"point", 3}, {"pointat", 3}, {"hoverat", 3}, {"key", 2}, {"screenshot", 2}};
     const auto found = s_aiWords.find(sVerb);
     if (found == s_aiWords.end() || step._asWords.size() < found->second)
     {
@@ -239,6 +301,53 @@ bool RunStep(const SStep& step)
                 return true;
             }
         return false;
+    }
+    if (sVerb == "point")
+    {
+        // The element is looked for until the click begins, once it has been drawn for a
+        // pass: a window placed when it is first drawn is clicked where it stands.
+        static int s_iSeen = 0;
+        int iX = s_iPointerX, iY = s_iPointerY;
+        if (s_iPointerPass == 0)
+        {
+            CEngineButton* pButton = FindButton(step);
+            if (pButton == nullptr || !CentreOf(*pButton, iX, iY))
+            {
+                s_iSeen = 0;
+                return false;
+            }
+            if (++s_iSeen < 2)
+                return false;
+            s_iSeen = 0;
+        }
+        return PointerClick(iX, iY, SDL_BUTTON_LEFT);
+    }
+    if (sVerb == "pointat")
+        return PointerClick(std::atoi(step._asWords[1].c_str()), std::atoi(step._asWords[2].c_str()),
+                            step._asWords.size() > 3 && step._asWords[3] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT);
+    if (sVerb == "hoverat")
+    {
+        PushPointer(SDL_MOUSEMOTION, std::atoi(step._asWords[1].c_str()), std::atoi(step._asWords[2].c_str()), 0);
+        return true;
+    }
+    if (sVerb == "key")
+    {
+        static const std::map<std::string, SDL_Keycode> s_aiKeys = {
+            {"escape", SDLK_ESCAPE}, {"pause", SDLK_PAUSE}, {"return", SDLK_RETURN}, {"tab", SDLK_TAB}};
+        const auto key = s_aiKeys.find(step._asWords[1]);
+        if (key == s_aiKeys.end())
+            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+                << "Input script line " << step._iLine << ": unknown key " << step._asWords[1] << std::endl;
+        else
+            PushKey(key->second);
+        return true;
+    }
+    if (sVerb == "screenshot")
+    {
+        if (g_pGraphics == nullptr || !g_pGraphics->SaveScreenshot(CString(step._sAfterVerb.c_str())))
+            CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
+                << "Input script line " << step._iLine << ": no screenshot " << step._sAfterVerb << std::endl;
+        return true;
     }
     if (sVerb == "enter")
     {
@@ -274,9 +383,14 @@ void Advance()
     if (!s_bAnnounced)
     {
         const CApplication* pApplication = CApplication::GetCurrentApplication();
+        // What a step types is not logged: it may be a password.
+        const std::string sWhat = step._asWords[0] == "type" && step._asWords.size() >= 3
+                                      ? step._asWords[1] + " " + step._asWords[2] + " (" + std::to_string(step._sRest.size())
+                                            + " characters)"
+                                      : step._sAfterVerb;
         Log("Input script line " + std::to_string(step._iLine) + " at pass "
             + std::to_string(pApplication != nullptr ? pApplication->GetPassCount() : 0) + ": " + step._asWords[0] + " "
-            + step._sAfterVerb);
+            + sWhat);
         s_bAnnounced = true;
     }
     if (!RunStep(step))

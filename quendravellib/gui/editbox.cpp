@@ -82,9 +82,21 @@ void CEditBox::Changed()
     _bPixelValid = false;
 }
 
+CString CEditBox::Shown(const CString& sText) const
+{
+    if (_cMask == 0)
+        return sText;
+    std::string s = sText.ToStdString();
+    for (char& c : s)
+        if (c != '\n')
+            c = _cMask;
+    return CString(s);
+}
+
 std::int32_t CEditBox::MeasureWidth(const CString& sText) const
 {
-    return _pFont != nullptr ? _pFont->GetTextWidth(sText) : _Format.GetTextWidth(sText);
+    const CString sShown = Shown(sText);
+    return _pFont != nullptr ? _pFont->GetTextWidth(sShown) : _Format.GetTextWidth(sShown);
 }
 
 std::int32_t CEditBox::GetFontLineHeight() const
@@ -92,8 +104,9 @@ std::int32_t CEditBox::GetFontLineHeight() const
     return _pFont != nullptr ? _pFont->GetLineHeight() : _Format.GetCharWidth();
 }
 
-void CEditBox::MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) const
+void CEditBox::MeasureLine(const CString& sRawLine, std::vector<SCharacterWidth>& aWidths) const
 {
+    const CString sLine = Shown(sRawLine);
     if (_pFont != nullptr)
     {
         _pFont->MeasureLine(sLine, aWidths);
@@ -270,6 +283,14 @@ CString CEditBox::GetText() const
     for (const CEditLine& line : GetDisplayLines())
         sText += line.sText.ToStdString();
     return CString(sText);
+}
+
+CString CEditBox::GetShownText() const { return Shown(GetText()); }
+
+void CEditBox::SetMask(char cMask)
+{
+    _cMask = cMask;
+    Changed();
 }
 
 CString CEditBox::GetLines(std::int32_t iFirst, std::int32_t iLast) const
@@ -780,13 +801,14 @@ void CEditBox::DeleteForward()
 
 void CEditBox::Copy()
 {
-    if (_pClipboard != nullptr)
+    // A password stays where it was typed.
+    if (_pClipboard != nullptr && _cMask == 0)
         *_pClipboard = _sSelectedText;
 }
 
 void CEditBox::Cut()
 {
-    if (!_bSelecting)
+    if (!_bSelecting || _cMask != 0)
         return;
     Copy();
     const std::int32_t iStart = std::min(IndexOf(_Anchor), IndexOf(_Cursor));

@@ -17,6 +17,8 @@
 // - the cursor is always set from the raw index after an insertion or a backspace, and the
 //   cursor's pixel position is measured anew after every change of the text.
 // No character is filtered: typed bytes are kept as they are (code page 1252 in the game).
+// A masked control (a password's) keeps its text as typed but measures and shows every
+// character as the mask, and copies or cuts nothing to the clipboard.
 // Main thread only.
 #pragma once
 
@@ -108,6 +110,11 @@ public:
     const CString& GetRawText() const { return _sText; }
     // The display text: the display lines joined, added breaks included.
     CString GetText() const;
+    // What the control shows: the display text, each character but the breaks as the mask.
+    CString GetShownText() const;
+    // A mask character (0: none) stands for every character shown and measured.
+    void SetMask(char cMask);
+    char GetMask() const { return _cMask; }
     CString GetLastLines(std::int32_t iCount) const;
     // Display lines iFirst to iLast - 1 joined.
     CString GetLines(std::int32_t iFirst, std::int32_t iLast) const;
@@ -172,6 +179,8 @@ private:
     std::int32_t MeasureWidth(const CString& sText) const;
     std::int32_t GetFontLineHeight() const;
     void MeasureLine(const CString& sLine, std::vector<SCharacterWidth>& aWidths) const;
+    // The text as it is measured and shown: masked when there is a mask.
+    CString Shown(const CString& sText) const;
     // The display character at a column of a line; 0 outside.
     char DisplayChar(std::int32_t iLine, std::int32_t iColumn) const;
     std::int32_t LastLine() const;
@@ -198,6 +207,7 @@ private:
     CTextPosition _Anchor;                // where the selection started
     CString* _pClipboard;                 // not owned
     CMaterialInfo* _pFont;                // not owned; may be null
+    char _cMask = 0;                      // 0: the text shows as typed
     bool _bPixelValid;                    // the cached cursor pixel is of the current text
     CTextPosition _PixelPosition;
     CIntPair _Pixel;

@@ -66,7 +66,7 @@ CGuiEditBox::CGuiEditBox(CGuiType* pType, CGraphics* pGraphics, CGuiManager* pMa
             << "Edit box \"" << sName << "\": no font named \"" << sFont << "\"; its text is not shown." << std::endl;
     else
     {
-        _pTextObject = _pGraphics->CreateTextGuiObject(sName, GetText(), sFont, sTextureFile, Signed(size.x),
+        _pTextObject = _pGraphics->CreateTextGuiObject(sName, GetShownText(), sFont, sTextureFile, Signed(size.x),
                                                        Signed(size.y), iBorderX, iBorderY, pParent, 0, false);
         if (_pTextObject != nullptr)
         {
@@ -193,7 +193,7 @@ void CGuiEditBox::RefreshText()
 {
     if (_pTextObject == nullptr)
         return;
-    _pTextObject->SetTextParameters(GetText(), _sFont, _sTextureFile, Signed(_Size.x), Signed(_Size.y), _iBorderX,
+    _pTextObject->SetTextParameters(GetShownText(), _sFont, _sTextureFile, Signed(_Size.x), Signed(_Size.y), _iBorderX,
                                     _iBorderY, 0, 0);
     // The sprite stands on its lower edge: placed again for the height of the new text.
     _pTextObject->SetPosition(GetTextCorner());
@@ -251,6 +251,13 @@ bool CGuiEditBox::CanTakeFocus() const { return IsShown(); }
 void CGuiEditBox::SetFocus() { _bFocused = true; }
 
 void CGuiEditBox::AddForbiddenChar(char c) { _acForbidden.push_back(static_cast<unsigned char>(c)); }
+
+void CGuiEditBox::SetPassword(bool bPassword)
+{
+    SetMask(bPassword ? _PASSWORD_MASK_ : 0);
+    RefreshText();
+    PlaceCaret();
+}
 
 void CGuiEditBox::SetParentObject(CGraphicsObject* pParent)
 {

@@ -32,6 +32,8 @@ class CGuiEditBox : public CGuiElement, public CEditBox
 {
 public:
     static constexpr const char* _CURSOR_SPRITE_ = "cursor";
+    // What a password field shows for each typed character.
+    static constexpr char _PASSWORD_MASK_ = '*';
 
     CGuiEditBox(CGuiType* pType, CGraphics* pGraphics, CGuiManager* pManager, const CString& sTextureFile,
                 const CString& sFont, std::int32_t iBorderX, std::int32_t iBorderY, const CPoint16& position,
@@ -63,6 +65,9 @@ public:
     void RefreshText();
     const CString& GetFontName() const { return _sFont; }
     void AddForbiddenChar(char c);
+    // A password field: its text kept as typed (GetRawText), shown and measured as one mask
+    // character per typed one, and never copied to the clipboard.
+    void SetPassword(bool bPassword);
     // Where the text sprite's and the caret's top-left corners stand.
     CIntPair GetTextCorner() const;
     CIntPair GetCaretCorner();

@@ -1,5 +1,7 @@
 #include "gui/widgetdisplay.h"
 
+#include <algorithm>
+
 #include "gui/guielement.h"
 #include "gui/guimanager.h"
 #include "gui/textbox.h"
@@ -118,8 +120,17 @@ void PlaceTooltip(CTextBox* pBox, const CString& sText, const CPoint16& position
 {
     if (pBox == nullptr)
         return;
-    pBox->SetText(sText);
-    const std::uint32_t iX = static_cast<std::uint16_t>(Signed(position.x) + 30);
+    // Wrapped to the box's width as the screens' own tooltips are, as many lines as it takes.
+    const std::int32_t iWrap = static_cast<std::int32_t>(pBox->GetMaxWidth()) - 3 * pBox->GetBorderSize().x;
+    pBox->SetTextWrapped(sText, static_cast<std::uint16_t>(std::max(0, iWrap)));
+    std::int32_t iLeft = Signed(position.x) + 30;
+    // A box that would run off the screen's right edge ends where the widget begins, so
+    // that it is read whole and never covers the widget under the pointer.
+    const std::int32_t iWidth = Signed(pBox->GetSize().x);
+    const std::int32_t iScreenWidth = pBox->GetManager() != nullptr ? pBox->GetManager()->GetScreenSize().x : 0;
+    if (iScreenWidth > 0 && iLeft + iWidth > iScreenWidth)
+        iLeft = std::max(0, Signed(position.x) - iWidth);
+    const std::uint32_t iX = static_cast<std::uint16_t>(iLeft);
     const std::uint32_t iY = static_cast<std::uint16_t>(Signed(position.y) + 10);
     pBox->SetPosition(iX | (iY << 16));
 }

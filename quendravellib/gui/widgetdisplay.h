@@ -55,7 +55,8 @@ void PlaceInside(CGraphics& graphics, CGraphicsObject* pChild, CGraphicsObject* 
 // A text box of the tooltip type, made and registered by the manager; none for an empty
 // name or "NOTOOLTIP".
 CTextBox* MakeTooltip(CGuiManager* pManager, const CString& sType);
-// The box's text and its place at the widget's position + (30, 10); nothing for none.
+// The box's text and its place at the widget's position + (30, 10), or, when the box would
+// run off the screen's right edge there, ending at the widget's left edge; nothing for none.
 void PlaceTooltip(CTextBox* pBox, const CString& sText, const CPoint16& position);
 // The box and its text shown, or both hidden; nothing for none.
 void ShowTooltip(CTextBox* pBox, bool bShow);

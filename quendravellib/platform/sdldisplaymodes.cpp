@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 std::vector<CGraphicsSettings::SAdapterMode> CSdlDisplayModes::List()
 {
     std::vector<CGraphicsSettings::SAdapterMode> aModes;
@@ -23,12 +25,40 @@ std::vector<CGraphicsSettings::SAdapterMode> CSdlDisplayModes::List()
     // is then the one mode there is, so the settings' resolution is checked against it. Such a
     // screen has no refresh rate (0): it shows frames at the usual 60.
     SDL_DisplayMode desktop;
-    if (aModes.empty() && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0)
+        return aModes;
+    const int iRefreshRate = desktop.refresh_rate > 0 ? desktop.refresh_rate : 60;
+    if (aModes.empty())
     {
         CGraphicsSettings::SAdapterMode entry;
         entry._iWidth = desktop.w;
         entry._iHeight = desktop.h;
-        entry._iRefreshRate = desktop.refresh_rate > 0 ? desktop.refresh_rate : 60;
+        entry._iRefreshRate = iRefreshRate;
+        aModes.push_back(entry);
+    }
+    return WithFittingSizes(std::move(aModes), desktop.w, desktop.h, iRefreshRate);
+}
+
+std::vector<CGraphicsSettings::SAdapterMode> CSdlDisplayModes::WithFittingSizes(
+    std::vector<CGraphicsSettings::SAdapterMode> aModes, int iDesktopWidth, int iDesktopHeight, int iRefreshRate)
+{
+    static const int s_aiSizes[][2] = {{1024, 768},  {1152, 864},  {1280, 720},  {1280, 768},  {1280, 800},
+                                       {1280, 960},  {1280, 1024}, {1360, 768},  {1366, 768},  {1440, 900},
+                                       {1600, 900},  {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200},
+                                       {2560, 1440}, {2560, 1600}, {3840, 2160}};
+    for (const auto& aiSize : s_aiSizes)
+    {
+        if (aiSize[0] > iDesktopWidth || aiSize[1] > iDesktopHeight)
+            continue;
+        bool bListed = false;
+        for (const CGraphicsSettings::SAdapterMode& mode : aModes)
+            bListed = bListed || (mode._iWidth == aiSize[0] && mode._iHeight == aiSize[1]);
+        if (bListed)
+            continue;
+        CGraphicsSettings::SAdapterMode entry;
+        entry._iWidth = aiSize[0];
+        entry._iHeight = aiSize[1];
+        entry._iRefreshRate = iRefreshRate;
         aModes.push_back(entry);
     }
     return aModes;

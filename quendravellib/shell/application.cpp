@@ -184,32 +184,33 @@ void CApplication::Run()
     PreRun();
     // The thread priority stays: raising it needs rights a desktop user does not have.
     while (!_bQuit)
-    {
-        s_pSleep(10);
-        SWindowMessage message{};
-        while (_pWindow->PeekMessage(message))
-        {
-            if (message._iMessage == _WM_QUIT_)
-            {
-                _bQuit = true;
-                break;
-            }
-            WindowProc(message._iMessage, message._iWordParam, message._iLongParam);
-        }
-        if (_bQuit)
-            break;
-        ApplyVolumes();
-        GetSoundSystem()->Update(static_cast<float>(_pFactory->GetTime()));
-        ApplyMouseSpeed();
-        _pScreen->Update();
-        if (_bSwitchPending)
-            SwitchScreen();
-        ++_iPassCount;
-        if (_iPassLimit > 0 && _iPassCount >= _iPassLimit)
-            _bQuit = true;
-    }
+        RunPass();
     _pScreen->Exit();
     Notify(&CApplicationListener::OnApplicationEnd);
+}
+
+void CApplication::RunPass()
+{
+    s_pSleep(10);
+    SWindowMessage message{};
+    while (_pWindow->PeekMessage(message))
+    {
+        if (message._iMessage == _WM_QUIT_)
+        {
+            _bQuit = true;
+            return;
+        }
+        WindowProc(message._iMessage, message._iWordParam, message._iLongParam);
+    }
+    ApplyVolumes();
+    GetSoundSystem()->Update(static_cast<float>(_pFactory->GetTime()));
+    ApplyMouseSpeed();
+    _pScreen->Update();
+    if (_bSwitchPending)
+        SwitchScreen();
+    ++_iPassCount;
+    if (_iPassLimit > 0 && _iPassCount >= _iPassLimit)
+        _bQuit = true;
 }
 
 void CApplication::ApplyVolumes()

@@ -54,6 +54,9 @@ public:
 
     // The main loop; returns when the program is to end.
     void Run();
+    // One pass of the loop, for a test that runs the screens as the program does; the
+    // current screen is not left (Run leaves it when the loop ends).
+    void RunPass();
     // The screen becomes current between two passes; the application takes ownership.
     void SetState(CIdler* pScreen);
     // Ends the loop before the next screen update.

@@ -30,6 +30,7 @@
 #include "qevapplication.h"
 #include "render/graphics.h"
 #include "render/materialinfo.h"
+#include "render/rect16.h"
 #include "render/renderdevice.h"
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
@@ -151,20 +152,28 @@ void CBackEnd::Init()
     else
         GetMusicPlayer()->Play(MUSIC_FILE);
 
-    // A view over the whole screen for the interface.
-    if (!_bViewMade)
+    // A view over the whole screen for the interface, listed by the graphics object like
+    // every screen's: the pick pass, which finds the widgets under the pointer, walks the
+    // listed views, and the in-game screen dropped its own on leaving.
+    if (_pView == nullptr)
     {
         std::uint32_t iWidth = 1024;
         std::uint32_t iHeight = 768;
         if (_pGraphics != nullptr && _pGraphics->GetDevice() != nullptr)
             _pGraphics->GetDevice()->GetBackBufferSize(iWidth, iHeight);
-        _View = CRenderView(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight)),
-                            CVector3(0, 0, -3.0f), CVector3(0, 0, 0), CVector3(0, 0, 1.0f), false, 0.785f,
-                            static_cast<float>(iWidth) / static_cast<float>(iHeight), 8.0f, 250.0f, true);
-        _View.SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
-        _View.AppendObjectPointer(&_Scene);
-        _View.GetCamera()->Show();
-        _bViewMade = true;
+        const float fAspect = static_cast<float>(iWidth) / static_cast<float>(iHeight);
+        if (_pGraphics != nullptr)
+            _pView = _pGraphics->CreateRenderView(
+                CRect16(CPoint16(0, 0), CPoint16(static_cast<std::int16_t>(iWidth), static_cast<std::int16_t>(iHeight))),
+                CVector3(0, 0, -3.0f), CVector3(0, 0, 0), CVector3(0, 0, 1.0f), false, 0.785f, fAspect, 8.0f, 250.0f, true);
+        else
+        {
+            _pOwnedView = std::make_unique<CRenderView>(iWidth, iHeight);
+            _pView = _pOwnedView.get();
+        }
+        _pView->SetViewport(0, 0, iWidth, iHeight, 0.0f, 1.0f);
+        _pView->AppendObjectPointer(&_Scene);
+        _pView->GetCamera()->Show();
     }
 
     // The window, and its one button.
@@ -280,6 +289,11 @@ void CBackEnd::Exit()
         _pGuiManager->Update(_pMouse, _pKeyboard, none);
     }
     _Events.Clear();
+    // The view shows this screen's scene: it leaves the graphics object's list with it.
+    if (_pGraphics != nullptr && _pView != nullptr && _pView != _pOwnedView.get())
+        _pGraphics->DropListedObject(_pView);
+    _pView = nullptr;
+    _pOwnedView.reset();
     CGameState& state = GetGameState();
     if (state.GetScreen() == this)
         state.SetScreen(nullptr);
@@ -340,8 +354,8 @@ void CBackEnd::Render()
     // it is lost.
     _pGraphics->BeginFrame(false);
     _pGraphics->Clear();
-    if (_bViewMade)
-        _pGraphics->Render(&_View, &_Scene, false);
+    if (_pView != nullptr)
+        _pGraphics->Render(_pView, &_Scene, false);
     _pGraphics->RenderScreen(false);
     _pGraphics->RenderOverlay(false);
     _pGraphics->EndFrame();

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/list.h"
@@ -89,6 +90,7 @@ public:
 
     CWindow* GetWindow() const { return _pWindow; }
     CListBox* GetKings() const { return _pKings; }
+    CRenderView* GetView() const { return _pView; }
     CQevApplication* GetApplication() const { return _pApplication; }
     bool IsExitDone() const { return _bExitDone; }
 
@@ -103,8 +105,9 @@ private:
     CKeyboard* _pKeyboard = nullptr;    // not owned
     CBackEndDelegate _Delegate;
     CScene _Scene;
-    CRenderView _View;
-    bool _bViewMade = false;
+    CRenderView* _pView = nullptr;      // the graphics object's list holds it: the pick pass
+                                        // finds the interface only through a listed view
+    std::unique_ptr<CRenderView> _pOwnedView;   // headless: no graphics object to list it
     CList<CInputEvent> _Events;
     CWindow* _pWindow = nullptr;        // the GUI manager's
     CListBox* _pKings = nullptr;        // the window's

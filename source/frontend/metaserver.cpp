@@ -85,6 +85,9 @@ CMetaserverLoginWindow::CMetaserverLoginWindow(CFrontEnd* pOwner)
     ShowWindow(_pLoginWindow, true);
     if (CGuiEditBox* pName = _pLoginWindow != nullptr ? _pLoginWindow->FindEditBox("LoginNameEditbox") : nullptr)
         pName->RequestFocus();
+    // The password shows as one mask character a typed one; the login reads what was typed.
+    if (CGuiEditBox* pPassword = _pLoginWindow != nullptr ? _pLoginWindow->FindEditBox("LoginPassEditbox") : nullptr)
+        pPassword->SetPassword(true);
     LobbyUi::BindButton(_pLoginWindow, "LoginButton", &_LoginDelegate, true);
     LobbyUi::BindButton(_pLoginWindow, "BackButton", &_BackDelegate, true);
     _pMainWindow = make("MetaseverMainWindow");
@@ -186,6 +189,8 @@ void CMetaserverLoginWindow::Show()
     }
     ShowWindow(_pLoginWindow, true);
     LobbyUi::SetEditText(_pLoginWindow, "LoginNameEditbox", GetQevSettings().GetLastPlayer());
+    // The server the login goes to, which the player may change here.
+    LobbyUi::SetEditText(_pLoginWindow, "LoginServerEditbox", GetQevSettings().GetServerAddress());
     SetResultText(CString());
 }
 
@@ -263,17 +268,45 @@ void CMetaserverLoginWindow::NewLoginHandler()
     _pLoginHandler->AddListener(this);
 }
 
+bool CMetaserverLoginWindow::IsServerAddress(const CString& sAddress)
+{
+    const std::string& s = sAddress.ToStdString();
+    if (s.empty() || s.size() > MAX_SERVER_ADDRESS)
+        return false;
+    for (const char c : s)
+    {
+        const bool bLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!bLetter && c != '.' && c != '-' && c != '_' && c != ':' && c != '[' && c != ']')
+            return false;
+    }
+    return true;
+}
+
 void CMetaserverLoginWindow::OnLogin()
 {
     SetCursor(1);
     _sUserName = LobbyUi::EditText(_pLoginWindow, "LoginNameEditbox").Trim();
     _sPassword = LobbyUi::EditText(_pLoginWindow, "LoginPassEditbox").Trim();
+    // The server's address as typed, kept in the setting when it is a host name or an
+    // address; a window without the box logs in where the setting says.
+    const bool bServerBox = _pLoginWindow != nullptr && _pLoginWindow->FindEditBox("LoginServerEditbox") != nullptr;
+    const CString sServer = bServerBox ? LobbyUi::EditText(_pLoginWindow, "LoginServerEditbox").Trim() : CString();
+    const bool bServerTyped = bServerBox && IsServerAddress(sServer);
+    if (bServerTyped)
+        GetQevSettings().SetServerAddress(sServer);
     GetQevSettings().SetLastPlayer(_sUserName);
     GetQevSettings().Save();
     if (IsOfflineAccount(_sUserName, _sPassword))
     {
         NewLoginHandler();
         _pLoginHandler->Login(_sUserName, _sPassword);
+        return;
+    }
+    // No server to try: nothing is sent.
+    if (bServerBox && !bServerTyped)
+    {
+        SetResultKey("MS_BAD_SERVER_ADDRESS");
+        SetCursor(0);
         return;
     }
     // A new attempt replaces whatever the last one left.

@@ -7,9 +7,12 @@
 // checks).
 //
 // Promises:
+// - the login window shows the server's address and takes another, kept in the setting; an
+//   address that is no host name or address sends nothing;
 // - the server's type is probed as a polled step (the frames go on); only a lobby server
 //   (type 4) of the same version is logged in to;
-// - passwords leave this machine only as MD5 digests; the application keeps the digest of
+// - the password field shows a mask character for each typed one; passwords leave this
+//   machine only as MD5 digests and are never logged; the application keeps the digest of
 //   the login for the set-up's requests;
 // - a keep-alive goes out every KEEP_ALIVE_SECONDS while the panel is current, a login
 //   handler exists, the login is online and there is a lobby session;
@@ -20,6 +23,7 @@
 // sinks for "notconnected" and "announcedone". Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -93,6 +97,7 @@ public:
     static constexpr std::uint32_t LOBBY_PORT = 1636;
     static constexpr std::uint32_t LOBBY_HOST_TYPE = 4;
     static constexpr double KEEP_ALIVE_SECONDS = 10.0;
+    static constexpr std::size_t MAX_SERVER_ADDRESS = 255;
 
     explicit CMetaserverLoginWindow(CFrontEnd* pOwner);
     ~CMetaserverLoginWindow() override;
@@ -114,6 +119,9 @@ public:
     void ShowMainLobby();
     void OnBack();
     void OnLogin();
+    // A host name or an address as the login window takes one: letters, digits and . - _ :
+    // [ ] only (nothing that could end the setting's text), at most MAX_SERVER_ADDRESS long.
+    static bool IsServerAddress(const CString& sAddress);
     void OnConnectionFailedOk();
 
     // Creating and joining lobby games.

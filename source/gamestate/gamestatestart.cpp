@@ -195,6 +195,10 @@ void CGameState::StartGame()
     ClearCityNatives(*this);
     RecalculateProvinces();
     UpdateTerraIncognita(*this);
+    // The curia is seated as a day seats it, so a new game shows its cardinals and their
+    // controller before the first day has passed; the countries' figures count them, as a
+    // load of the game saved now would.
+    GetPapacy().DailyUpdate();
     for (int i = 1; i < GetCountryCount(); ++i)
     {
         if (CCountry* pCountry = GetCountry(i))

@@ -1,10 +1,19 @@
 #include "gamestate/pausestate.h"
 
-CPauseState::CPauseState() : _bPaused(false), _bForced(false), _iPauseTick(0) {}
+CPauseState::CPauseState() : _bPaused(false), _bForced(false), _iPauseTick(0), _bCountdown(false) {}
+
+void CPauseState::OpenPaused()
+{
+    _bPaused = true;
+    _bForced = false;
+    _sPausingPlayer = CString();
+    _iPauseTick = 0;
+    _bCountdown = false;
+}
 
 bool CPauseState::IsCountdownRunning(std::uint16_t iTick) const
 {
-    return static_cast<std::uint16_t>(iTick - _iPauseTick) < COUNTDOWN_TICKS;
+    return _bCountdown && static_cast<std::uint16_t>(iTick - _iPauseTick) < COUNTDOWN_TICKS;
 }
 
 int CPauseState::GetCountdownSeconds(std::uint16_t iTick) const
@@ -21,6 +30,7 @@ void CPauseState::Pause(bool bForced, const CString& sName, std::uint16_t iTick,
     {
         _sPausingPlayer = sName;
         _iPauseTick = iTick;
+        _bCountdown = true;
     }
     if (bForced)
     {

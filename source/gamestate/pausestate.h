@@ -2,6 +2,8 @@
 // pausegame command leaves it on every machine alike.
 //
 // Rules, for a pause (forced flag, name) stamped with a tick:
+// - a game opens paused by nobody, with no countdown: the first ordinary pause of any player
+//   lets it run (as the pause button and the pause key show it paused);
 // - a game that is not paused first takes the name as the pausing player's and starts the
 //   countdown at the command's tick;
 // - an ordinary pause in a single-player game does nothing (there the pause key toggles
@@ -30,8 +32,12 @@ public:
 
     CPauseState();
 
+    // The state a game opens in on every machine alike: paused, by nobody, no countdown.
+    void OpenPaused();
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick, bool bMultiplayer);
     bool IsPaused() const { return _bPaused; }
+    // Still the pause the game opened in: no player has paused or resumed since.
+    bool IsOpeningPause() const { return _bPaused && !_bForced && !_bCountdown; }
     bool IsForced() const { return _bForced; }
     const CString& GetPausingPlayer() const { return _sPausingPlayer; }
     // The whole seconds of the countdown left at the tick; 0 once it has run out.
@@ -44,4 +50,5 @@ private:
     bool _bForced;                  // paused by force: only another forced pause resumes
     CString _sPausingPlayer;        // the name of the pause that began the current countdown
     std::uint16_t _iPauseTick;      // the stamp of that pause
+    bool _bCountdown;               // a player's pause began one (the opening pause did not)
 };

@@ -200,8 +200,8 @@ void CQevIdler::AddRevealedProvince(CProvince* pProvince)
 void CQevIdler::Pause(bool bForced, const CString& sName, std::uint16_t iTick)
 {
     // A pausegame command reached every machine at the same tick: the pause state decides
-    // alike on all of them, and the screen's flag follows it when it changes (a game that
-    // starts paused stays so when the first pause only confirms it).
+    // alike on all of them, and the screen's flag follows it when it changes (the state opens
+    // paused as the screen does, so the first pause after the start lets the game run).
     const bool bWasPaused = _PauseState.IsPaused();
     _PauseState.Pause(bForced, sName, iTick, _bMultiplayer);
     if (_PauseState.IsPaused() != bWasPaused)

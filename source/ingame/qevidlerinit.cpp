@@ -169,6 +169,7 @@ void CQevIdler::Init()
     state.StartKings();
 
     _bPaused = true;
+    _PauseState.OpenPaused();
     if (_pCamera != nullptr)
         _pCamera->SetScrollLock(false);
     OnHomeButton();

@@ -236,7 +236,11 @@ void CQevIdler::HandleQueuedInput()
             if (!bKey && event.GetValue() == CInputEvent::_BUTTON_WHEEL_ && _pCamera != nullptr)
                 _pCamera->EnableWheelZoom();
             if (bKey && event.GetKey().GetCode() == KEY_ESCAPE)
+            {
+                // The province's panel shows what was selected: it goes with the selection.
                 ClearSelection();
+                DeselectProvince();
+            }
         }
     }
 }

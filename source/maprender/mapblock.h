@@ -89,7 +89,11 @@ public:
     std::vector<std::uint32_t> _aiProvinceIds;                      // per record: its id once its indices exist, else 0
     CMatrix4 _matrix;                                               // translation to the centre
     std::vector<std::unique_ptr<CGeometryBuffer>> _apTerrainIndices;    // per terrain ordinal, 32-bit indices
-    CGeometryBuffer _terrainVertices;                               // four vertices per quad
+    // Per terrain ordinal, what a far camera draws: inland 2 x 2 pixels as one quad, the rest
+    // as near. A far view shows a map pixel a few screen pixels wide, and a software
+    // rasteriser shades whole 4 x 4 tiles for every such sliver of a triangle.
+    std::vector<std::unique_ptr<CGeometryBuffer>> _apFarTerrainIndices;
+    CGeometryBuffer _terrainVertices;                               // four vertices per quad, the far quads last
     CGeometryBuffer _coastalIndices;                                // the quads of coastal pixels
     CGeometryBuffer _skirt;                                         // its own vertices and indices
     CMatrix4 _relativeMatrix;                                       // centre minus camera, wrapped east-west

@@ -20,6 +20,7 @@
 // The map logic and the graphics object outlive the manager. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -281,6 +282,14 @@ private:
         std::vector<std::int32_t> _aMasks;      // the four neighbour bits of each
         std::vector<std::int32_t> _aCorners;    // corner type 0 (whole) to 4 of each
         std::int32_t _iProvinceId;
+        // The far view's quads: the first pixel (by list position) of each inland 2 x 2
+        // square, at an even column and row, and whether a pixel lies in such a square.
+        std::vector<std::array<std::size_t, 4>> _aFarSquares;   // pixels A, B, C, D
+        std::vector<bool> _abInFarSquare;
+        std::uint32_t GetFarQuadCount() const
+        {
+            return static_cast<std::uint32_t>(_aPixels.size() - 4 * _aFarSquares.size() + _aFarSquares.size());
+        }
     };
     // The index lists of one province while a block is filled.
     struct SProvinceSlot
@@ -300,9 +309,20 @@ private:
     void ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches) const;
     // The skirt records and shore pieces of one land pixel; answers whether it made a record.
     bool AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std::int32_t iProvinceId);
-    // Its quads at the vertex count and their indices at the index count, both moved on.
+    // The patch's inland 2 x 2 squares (whole pixels of the atlas's plain cell, off the coast)
+    // that a far view draws as one quad each.
+    void FindFarSquares(SPatch& patch) const;
+    // Whether a pixel's eight neighbours lie on both sides of the coast.
+    bool IsCoastalPixel(std::int32_t iX, std::int32_t iY) const;
+    // One corner of a terrain quad: at the map point, moved by the offset from the pixel's
+    // place relative to the block (fX, fZ), with its atlas corner and the province's texel.
+    void FillTerrainCorner(CMapBlock::STerrainVertex& vertex, float fX, float fZ, const std::int32_t aiPoint[2],
+                           const float afOffset[2], const float afAtlas[2], float fU1, float fV1) const;
+    // Its quads at the vertex count and their indices at the index count, both moved on; the
+    // far view's quads after them, and the far indices at their count.
     void FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::uint32_t* pTerrainIndices,
-                          std::uint32_t& iTerrainIndexCount, CMapBlock::STerrainVertex* pVertices,
+                          std::uint32_t& iTerrainIndexCount, std::uint32_t* pFarIndices,
+                          std::uint32_t& iFarIndexCount, CMapBlock::STerrainVertex* pVertices,
                           std::uint32_t& iVertexCount, std::vector<SProvinceSlot>& aSlots,
                           std::vector<std::uint32_t>& aiCoastal) const;
     void BuildSkirt(CMapBlock& block, const CIntPoint& centre, const std::vector<SSkirtRecord>& aRecords) const;

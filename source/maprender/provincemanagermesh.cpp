@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "database/gamelogchannel.h"
 #include "foundation/logstream.h"
@@ -273,7 +274,10 @@ void CProvinceManager::CreateBlocks()
         block._matrix = CMatrix4::Translation(static_cast<float>(iColumn * _BLOCK_SIZE_ + _BLOCK_SIZE_ / 2), 0.0f,
                                               static_cast<float>(iRow * _BLOCK_SIZE_ + _BLOCK_SIZE_ / 2));
         for (std::size_t iOrdinal = 0; iOrdinal < _apTerrains.size(); ++iOrdinal)
+        {
             block._apTerrainIndices.push_back(std::make_unique<CGeometryBuffer>(1, 0));
+            block._apFarTerrainIndices.push_back(std::make_unique<CGeometryBuffer>(1, 0));
+        }
     }
     for (std::size_t iId = 1; iId < _apRecords.size(); ++iId)
     {
@@ -327,6 +331,7 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
             if (!aPatches[iOrdinal]._aPixels.empty())
             {
                 aPatches[iOrdinal]._iProvinceId = province.GetId();
+                FindFarSquares(aPatches[iOrdinal]);
                 aaPatches[iOrdinal].push_back(std::move(aPatches[iOrdinal]));
             }
     }
@@ -334,7 +339,7 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
     std::uint32_t iEntries = 0;
     for (const std::vector<SPatch>& aPatches : aaPatches)
         for (const SPatch& patch : aPatches)
-            iEntries += static_cast<std::uint32_t>(patch._aPixels.size());
+            iEntries += static_cast<std::uint32_t>(patch._aPixels.size() + patch._aFarSquares.size());
     block._aiProvinceIds.assign(block._apRecords.size(), 0);
     if (iEntries == 0)
         return;
@@ -355,16 +360,31 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
         if (aaPatches[iOrdinal].empty())
             continue;
         std::uint32_t iOrdinalEntries = 0;
+        std::uint32_t iFarEntries = 0;
         for (const SPatch& patch : aaPatches[iOrdinal])
+        {
             iOrdinalEntries += static_cast<std::uint32_t>(patch._aPixels.size());
+            iFarEntries += patch.GetFarQuadCount();
+        }
         CGeometryBuffer& indices = *block._apTerrainIndices[iOrdinal];
+        CGeometryBuffer& farIndices = *block._apFarTerrainIndices[iOrdinal];
         indices.CreateIndexBuffer(device, iOrdinalEntries * 6, 0);
+        farIndices.CreateIndexBuffer(device, iFarEntries * 6, 0);
         auto* pIndices = static_cast<std::uint32_t*>(indices.LockIndices());
         if (pIndices == nullptr)
             continue;
+        auto* pFarIndices = static_cast<std::uint32_t*>(farIndices.LockIndices());
+        if (pFarIndices == nullptr)
+        {
+            indices.UnlockIndices();
+            continue;
+        }
         std::uint32_t iIndexCount = 0;
+        std::uint32_t iFarIndexCount = 0;
         for (const SPatch& patch : aaPatches[iOrdinal])
-            FillTerrainPatch(patch, centre, pIndices, iIndexCount, pVertices, iVertexCount, aSlots, aiCoastal);
+            FillTerrainPatch(patch, centre, pIndices, iIndexCount, pFarIndices, iFarIndexCount, pVertices, iVertexCount,
+                             aSlots, aiCoastal);
+        farIndices.UnlockIndices();
         indices.UnlockIndices();
     }
     block._terrainVertices.UnlockVertices();
@@ -580,8 +600,62 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
     return aRecords.size() > iBefore;
 }
 
+bool CProvinceManager::IsCoastalPixel(std::int32_t iX, std::int32_t iY) const
+{
+    const bool bSea = IsSeaPixel(iX, iY);
+    for (std::int32_t dy = -1; dy <= 1; ++dy)
+        for (std::int32_t dx = -1; dx <= 1; ++dx)
+            if ((dx != 0 || dy != 0) && IsSeaPixel(iX + dx, iY + dy) != bSea)
+                return true;
+    return false;
+}
+
+void CProvinceManager::FillTerrainCorner(CMapBlock::STerrainVertex& vertex, float fX, float fZ,
+                                         const std::int32_t aiPoint[2], const float afOffset[2], const float afAtlas[2],
+                                         float fU1, float fV1) const
+{
+    vertex.x = fX + afOffset[0];
+    vertex.y = GetHeightAt(aiPoint[0], aiPoint[1]);
+    vertex.z = fZ + afOffset[1];
+    NormalAt(aiPoint[0], aiPoint[1], &vertex.nx);
+    vertex.u0 = afAtlas[0];
+    vertex.v0 = afAtlas[1];
+    vertex.u1 = fU1;
+    vertex.v1 = fV1;
+}
+
+void CProvinceManager::FindFarSquares(SPatch& patch) const
+{
+    patch._aFarSquares.clear();
+    patch._abInFarSquare.assign(patch._aPixels.size(), false);
+    // The pixels that may join a square, by position.
+    const auto key = [](std::int32_t iX, std::int32_t iY) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(iY)) << 32) | static_cast<std::uint32_t>(iX);
+    };
+    std::unordered_map<std::uint64_t, std::size_t> aInland;
+    for (std::size_t i = 0; i < patch._aPixels.size(); ++i)
+        if (patch._aMasks[i] == 0 && patch._aCorners[i] == 0 && !IsCoastalPixel(patch._aPixels[i].x, patch._aPixels[i].y))
+            aInland.emplace(key(patch._aPixels[i].x, patch._aPixels[i].y), i);
+    for (std::size_t i = 0; i < patch._aPixels.size(); ++i)
+    {
+        const std::int32_t x = patch._aPixels[i].x;
+        const std::int32_t y = patch._aPixels[i].y;
+        if ((x & 1) != 0 || (y & 1) != 0 || aInland.find(key(x, y)) == aInland.end() || aInland.at(key(x, y)) != i)
+            continue;
+        const auto b = aInland.find(key(x + 1, y));
+        const auto c = aInland.find(key(x, y + 1));
+        const auto d = aInland.find(key(x + 1, y + 1));
+        if (b == aInland.end() || c == aInland.end() || d == aInland.end())
+            continue;
+        patch._aFarSquares.push_back({i, b->second, c->second, d->second});
+        for (const std::size_t j : patch._aFarSquares.back())
+            patch._abInFarSquare[j] = true;
+    }
+}
+
 void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& centre, std::uint32_t* pTerrainIndices,
-                                        std::uint32_t& iTerrainIndexCount, CMapBlock::STerrainVertex* pVertices,
+                                        std::uint32_t& iTerrainIndexCount, std::uint32_t* pFarIndices,
+                                        std::uint32_t& iFarIndexCount, CMapBlock::STerrainVertex* pVertices,
                                         std::uint32_t& iVertexCount,
                                         std::vector<SProvinceSlot>& aSlots, std::vector<std::uint32_t>& aiCoastal) const
 {
@@ -599,12 +673,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
     {
         const std::int32_t x = patch._aPixels[i].x;
         const std::int32_t y = patch._aPixels[i].y;
-        const bool bSea = IsSeaPixel(x, y);
-        bool bCoastal = false;
-        for (std::int32_t dy = -1; dy <= 1 && !bCoastal; ++dy)
-            for (std::int32_t dx = -1; dx <= 1 && !bCoastal; ++dx)
-                if ((dx != 0 || dy != 0) && IsSeaPixel(x + dx, y + dy) != bSea)
-                    bCoastal = true;
+        const bool bCoastal = IsCoastalPixel(x, y);
 
         const float fX = static_cast<float>(x - centre.x);
         const float fZ = static_cast<float>(y - centre.y);
@@ -617,17 +686,7 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
         const float afAtlas[4][2] = {{fLowU, fLowV + 0.25f}, {fLowU + 0.25f, fLowV + 0.25f}, {fLowU, fLowV},
                                      {fLowU + 0.25f, fLowV}};
         for (int c = 0; c < 4; ++c)
-        {
-            CMapBlock::STerrainVertex& vertex = aCorners[c];
-            vertex.x = fX + afOffsets[c][0];
-            vertex.y = GetHeightAt(aiPoints[c][0], aiPoints[c][1]);
-            vertex.z = fZ + afOffsets[c][1];
-            NormalAt(aiPoints[c][0], aiPoints[c][1], &vertex.nx);
-            vertex.u0 = afAtlas[c][0];
-            vertex.v0 = afAtlas[c][1];
-            vertex.u1 = fU1;
-            vertex.v1 = fV1;
-        }
+            FillTerrainCorner(aCorners[c], fX, fZ, aiPoints[c], afOffsets[c], afAtlas[c], fU1, fV1);
         // The four vertices by corner type; the second triangle of a cut quad is empty.
         static const int s_aaiOrders[5][4] = {{0, 2, 3, 1}, {0, 2, 1, 1}, {0, 3, 1, 1}, {0, 2, 3, 3}, {2, 3, 1, 1}};
         const int* pOrder = s_aaiOrders[std::clamp(patch._aCorners[i], 0, 4)];
@@ -640,7 +699,29 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
             slot->_aiIndices.push_back(iIndex);
             if (bCoastal)
                 aiCoastal.push_back(iIndex);
+            if (!patch._abInFarSquare[i])
+                pFarIndices[iFarIndexCount++] = iIndex;
         }
+        iVertexCount += 4;
+    }
+    // A far square's quad: the outer corners of its four pixels, A of the first, B of the
+    // second, C of the third and D of the fourth, in the whole pixel's order (A, C, D, B).
+    for (const std::array<std::size_t, 4>& square : patch._aFarSquares)
+    {
+        const std::int32_t x = patch._aPixels[square[0]].x;
+        const std::int32_t y = patch._aPixels[square[0]].y;
+        const float fX = static_cast<float>(x - centre.x);
+        const float fZ = static_cast<float>(y - centre.y);
+        const std::int32_t aiPoints[4][2] = {{x - 1, y - 1}, {x - 1, y + 1}, {x + 1, y + 1}, {x + 1, y - 1}};
+        const float afOffsets[4][2] = {{-0.5f, -0.5f}, {-0.5f, 1.5f}, {1.5f, 1.5f}, {1.5f, -0.5f}};
+        // The atlas's plain cell: its alpha is the same everywhere.
+        const float afAtlas[4][2] = {{0.0f, 0.25f}, {0.0f, 0.0f}, {0.25f, 0.0f}, {0.25f, 0.25f}};
+        const std::uint32_t b = iVertexCount;
+        for (int c = 0; c < 4; ++c)
+            FillTerrainCorner(pVertices[b + static_cast<std::uint32_t>(c)], fX, fZ, aiPoints[c], afOffsets[c], afAtlas[c],
+                              fU1, fV1);
+        for (std::uint32_t iIndex : {b, b + 1, b + 2, b + 2, b + 3, b})
+            pFarIndices[iFarIndexCount++] = iIndex;
         iVertexCount += 4;
     }
 }

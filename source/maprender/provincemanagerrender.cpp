@@ -192,6 +192,8 @@ void CProvinceManager::RenderTerrainPass()
 {
     CRenderDevice& device = *_graphics.GetDevice();
     const bool bGraphical = IsGraphicalMode();
+    // From the far height on, inland squares of 2 x 2 pixels are one quad.
+    const bool bFar = _pMapCamera != nullptr && _pMapCamera->GetHeight() >= _FAR_HEIGHT_;
     const std::int32_t iTechnique =
         _aiTerrainTechniques.empty() ? -1 : _aiTerrainTechniques[bGraphical ? _TECHNIQUE_GRAPHICAL_ : _TECHNIQUE_GENERAL_];
     SetBlend(device, false, _BLEND_ONE_, _BLEND_ZERO_);
@@ -232,7 +234,8 @@ void CProvinceManager::RenderTerrainPass()
                 for (std::int32_t iBlock : _aiVisibleBlocks)
                 {
                     CMapBlock& block = *_apBlocks[static_cast<std::size_t>(iBlock)];
-                    const CGeometryBuffer& indices = *block._apTerrainIndices[iOrdinal];
+                    const CGeometryBuffer& indices =
+                        bFar ? *block._apFarTerrainIndices[iOrdinal] : *block._apTerrainIndices[iOrdinal];
                     if (indices.IsEmpty())
                         continue;
                     SetBlockMatrices(*pEffect, block);

@@ -211,6 +211,32 @@ TEST_F(GuiEditBoxTest, TheCaretBlinksByTheBoxsClock)
     EXPECT_FALSE(CaretShown(*pBox));
 }
 
+// A password field keeps what is typed and shows a mask character for each one; the
+// clipboard never gets it.
+TEST_F(GuiEditBoxTest, APasswordFieldShowsAMaskForEachTypedCharacterAndCopiesNothing)
+{
+    CGuiEditBox* pBox = Make();
+    ASSERT_NE(pBox, nullptr);
+    _Harness.Type("ab");
+    pBox->SetPassword(true);
+    EXPECT_EQ(_Harness.Font()._asTextures.back(), "**");
+    _Harness.Type("c d\xC3\xB6");
+    EXPECT_EQ(Raw(*pBox), "abc d\xF6");
+    EXPECT_EQ(pBox->GetShownText().ToStdString(), "******");
+    EXPECT_EQ(_Harness.Font()._asTextures.back(), "******");
+    // The control's own copy and cut of a selection.
+    _Harness.Manager().CopyBuffer() = CString("zz");
+    pBox->SelectLeft();
+    pBox->SelectLeft();
+    pBox->Copy();
+    pBox->Cut();
+    EXPECT_EQ(_Harness.Manager().CopyBuffer(), CString("zz"));
+    EXPECT_EQ(Raw(*pBox), "abc d\xF6");
+    // Unmasked again, it shows what was typed.
+    pBox->SetPassword(false);
+    EXPECT_EQ(_Harness.Font()._asTextures.back(), "abc d\xF6");
+}
+
 TEST_F(GuiEditBoxTest, TextAndCaretStandAtTheOrientationsAnchor)
 {
     CGuiEditBox* pBox = Make("eb_corner");

@@ -102,7 +102,8 @@ TEST_F(CTerrainBlocksTest, QuadsTakeTheirNeighbourMaskHeightsAndProvinceTexel)
     ChangeMapCache([this](std::vector<std::uint8_t>& aBytes) { SetGridHeight(aBytes, 3, 3, 2.5f); });
     BuildOnLoadedMap();
     const std::vector<STerrainVertex> aVertices = Vertices(Manager().GetBlock(0));
-    ASSERT_EQ(64u * 4, aVertices.size());
+    // A quad a pixel, the far view's squares after them.
+    ASSERT_LE(64u * 4, aVertices.size());
     struct SCase
     {
         int x, y;
@@ -240,12 +241,58 @@ TEST_F(CTerrainBlocksTest, AProvinceOfFourThousandPixelsIsDrawnWhole)
     Build();
     const CMapBlock& block = Manager().GetBlock(0);
     ASSERT_EQ(1u, block._apRecords.size());
-    EXPECT_EQ(16000u, block._terrainVertices.GetVertexCount());
+    // A quad a pixel first, then the far view's.
+    EXPECT_LE(16000u, block._terrainVertices.GetVertexCount());
     const std::vector<std::uint32_t> aiIndices = Indices(*block._apProvinceIndices[0]);
     ASSERT_EQ(24000u, aiIndices.size());
     EXPECT_EQ(15999u, *std::max_element(aiIndices.begin(), aiIndices.end()));
     EXPECT_EQ(1u, block._aiProvinceIds[0]);
     EXPECT_EQ(aiIndices, Indices(*block._apTerrainIndices[0]));
+}
+
+// What a far camera draws of a province of 80 x 50 pixels, the outermost ring of them on the
+// coast: every inland 2 x 2 square at an even column and row is one flat-spanning quad, every
+// other pixel keeps its own quad, and together they cover each pixel once.
+TEST_F(CTerrainBlocksTest, AFarViewDrawsInland2By2SquaresAsOneQuadAndEveryPixelOnce)
+{
+    UseMap(80, 50, 2, 2, [](int, int) { return 1; }, [](int, int) { return std::uint8_t(0); });
+    Build();
+    const CMapBlock& block = Manager().GetBlock(0);
+    const std::vector<STerrainVertex> aVertices = Vertices(block);
+    const std::vector<std::uint32_t> aiFar = Indices(*block._apFarTerrainIndices[0]);
+    ASSERT_EQ(0u, aiFar.size() % 6);
+    float fArea = 0.0f;
+    int iSquares = 0;
+    for (std::size_t q = 0; q < aiFar.size(); q += 6)
+    {
+        // Each quad as its two triangles A C D and D B A name it.
+        const STerrainVertex& a = aVertices.at(aiFar[q]);
+        const STerrainVertex& d = aVertices.at(aiFar[q + 2]);
+        EXPECT_EQ(aiFar[q + 2], aiFar[q + 3]);
+        EXPECT_EQ(aiFar[q], aiFar[q + 5]);
+        const float fWidth = d.x - a.x;
+        const float fDepth = d.z - a.z;
+        fArea += fWidth * fDepth;
+        if (fWidth == 2.0f)
+        {
+            ++iSquares;
+            EXPECT_EQ(2.0f, fDepth);
+            EXPECT_EQ(aiFar[q], static_cast<std::uint32_t>(16000 + 4 * (iSquares - 1))) << "the squares follow the pixels";
+            // Its pixel columns and rows start even: the left edge lies half a pixel before one.
+            EXPECT_EQ(0, static_cast<int>(a.x + 25.5f) % 2);
+            EXPECT_EQ(0, static_cast<int>(a.z + 25.5f) % 2);
+            EXPECT_EQ(0.0f, a.u0);
+            EXPECT_EQ(0.25f, a.v0);
+            EXPECT_EQ(0.25f, d.u0);
+            EXPECT_EQ(0.0f, d.v0);
+        }
+        else
+            EXPECT_EQ(1.0f, fWidth);
+    }
+    EXPECT_EQ(4000.0f, fArea);
+    // The ring of coastal pixels and one more on the sides of an odd start stay single.
+    EXPECT_GT(iSquares, 800);
+    EXPECT_EQ(16000u + 4u * static_cast<std::uint32_t>(iSquares), block._terrainVertices.GetVertexCount());
 }
 
 TEST(CProvinceTexelTest, IdsBeyondARowOfTheLayerMoveDown)

@@ -148,4 +148,12 @@ TEST_F(OffscreenProbeTest, DisplayModesAreThirtyTwoBitModesOfTheFirstDisplay)
     EXPECT_FALSE(settings.GetDisplayModes().empty());
     for (const CGraphicsSettings::SDisplayMode& mode : settings.GetDisplayModes())
         EXPECT_GE(mode._iWidth, 1024);
+    // The game's window fits the driver's desktop: no line calls its size unsupported.
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(0, SDL_GetDesktopDisplayMode(0, &desktop));
+    if (desktop.w >= 1024 && desktop.h >= 768)
+    {
+        EXPECT_EQ(CIntPair(1024, 768), settings.ValidateResolution(CIntPair(1024, 768)));
+        EXPECT_FALSE(_pLog->Contains("isn't supported by your screen"));
+    }
 }

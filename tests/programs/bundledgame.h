@@ -27,6 +27,7 @@
 #include "lobby/lobbycommands.h"
 #include "headlesssystemfactory.h"
 #include "programtest.h"
+#include "screenpointer.h"
 #include "qevapplication.h"
 #include "qevgamesubsystems.h"
 #include "qevlocalisation.h"
@@ -39,6 +40,14 @@
 #include "shell/ticksource.h"
 
 #ifdef QEV_GAME_DIR
+
+// The headless factory whose mouse is the screens' pointer: the application's screens get it
+// when they are attached, as a program's get the window's mouse.
+class CPointerSystemFactory : public CHeadlessSystemFactory
+{
+public:
+    CMouse* CreateMouse(void*, bool) override { return new CPointerMouse(); }
+};
 
 // One per binary, however many of its files ask for it.
 class CBundledGame : public ::testing::Environment
@@ -67,7 +76,7 @@ public:
         CHostPath::ClearCache();
         // The factory's clock (the blinkers' time) runs on the test's ticks too.
         CTickSource::Install(&Ticks());
-        InstallSystemFactory(new CHeadlessSystemFactory());
+        InstallSystemFactory(new CPointerSystemFactory());
         InitIds(0, 1);
         // The local session carries the commands as text, which the registry reads back.
         CCommandRegistry::AddRegistrationStep(&AddGameCommandPrototypes);
@@ -125,6 +134,9 @@ public:
         static CManualTickSource s_ticks;
         return s_ticks;
     }
+
+    // The application's mouse.
+    static CPointerMouse& Pointer() { return *static_cast<CPointerMouse*>(s_pApplication->GetMouse()); }
 
     static inline CQevApplication* s_pApplication = nullptr;
 

@@ -234,13 +234,10 @@ TEST_F(InGameLedgerTest, AMultiplayerLedgerNeverPausesNorLiftsAnotherPlayersPaus
 {
     DropIdler();
     MakeIdler(true);
-    // The game starts paused; the player's own pause and its end make it run.
-    for (std::uint16_t iTick : {100, 101})
-    {
-        CPauseGameCommand own(CString("Player"), false);
-        own.SetTickstamp(iTick);
-        own.Execute();
-    }
+    // The game opens paused; the player's first pause makes it run.
+    CPauseGameCommand own(CString("Player"), false);
+    own.SetTickstamp(100);
+    own.Execute();
     ASSERT_FALSE(_pIdler->IsPaused());
     ASSERT_NE(nullptr, Open());
     EXPECT_FALSE(_pIdler->IsPaused()) << "opening the ledger paused a multiplayer game";

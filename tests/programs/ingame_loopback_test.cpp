@@ -277,8 +277,7 @@ protected:
         _pApplication->UpdateSession();
         ASSERT_EQ("Hal", state.FindLocalPlayer().GetName().ToStdString());
         _pIdler->StartGame();
-        // The first pause confirms the pause the game starts in, the second resumes.
-        _pIdler->TogglePause();
+        // The game opens paused on every machine: the first pause lets it run.
         _pIdler->TogglePause();
         ASSERT_TRUE(RunUntil([this] { return !_pIdler->IsPaused(); }));
     }
@@ -406,13 +405,13 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
     EXPECT_GE(HeadlessProcess::CountLines(sCid), 2u) << sCid;
     EXPECT_EQ(0u, sBea.find(sCid)) << sCid << "\n--- bea:\n" << sBea;
 
-    // Bea's machine decided every pause as this one: Hal's start, her own pause, Hal's
+    // Bea's machine decided every pause as this one: Hal's lifting of the opening pause, her own pause, Hal's
     // refused and allowed resumes by the countdown's ticks, the lost client's forced pause
     // and its lifting.
     const std::vector<SPauseLine> aPauses = PauseLines(Log("bea", "headless_game.log"));
-    ASSERT_EQ(7u, aPauses.size()) << Log("bea", "headless_game.log");
+    ASSERT_EQ(6u, aPauses.size()) << Log("bea", "headless_game.log");
     const std::vector<std::tuple<std::string, bool, bool>> aExpected = {
-        {"Hal", false, true}, {"Hal", false, false}, {"Bea", false, true}, {"Hal", false, true},
+        {"Hal", false, false}, {"Bea", false, true}, {"Hal", false, true},
         {"Hal", false, false}, {"Hal", true, true},  {"Hal", true, false}};
     for (std::size_t i = 0; i < aPauses.size(); ++i)
     {
@@ -422,8 +421,8 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
         EXPECT_EQ(std::get<2>(aExpected[i]), aPauses[i]._bPaused);
     }
     const int iCountdown = CPauseState::COUNTDOWN_TICKS;
-    EXPECT_LT(static_cast<std::uint16_t>(aPauses[3]._iTick - aPauses[2]._iTick), iCountdown);
-    EXPECT_GE(static_cast<std::uint16_t>(aPauses[4]._iTick - aPauses[2]._iTick), iCountdown);
+    EXPECT_LT(static_cast<std::uint16_t>(aPauses[2]._iTick - aPauses[1]._iTick), iCountdown);
+    EXPECT_GE(static_cast<std::uint16_t>(aPauses[3]._iTick - aPauses[1]._iTick), iCountdown);
 
     // One hand-over of England, on each remaining machine.
     EXPECT_EQ(1u, CountOf(sHostLog, "AI will control England")) << sHostLog;

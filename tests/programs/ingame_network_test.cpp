@@ -156,12 +156,40 @@ protected:
 
     int ShownLines() const { return Chat().GetList() != nullptr ? Chat().GetList()->GetRowCount() : -1; }
 
-    CNullMouse _mouse;
+    CPointerMouse _mouse;
     CNullKeyboard _keyboard;
     CQevIdler* _pIdler = nullptr;
     CList<CCommand*>* _pPosted = nullptr;
     std::string _sLocal;
 };
+
+// ---- the pause
+
+// The game opens paused on every machine; the host's first pause, by the key or by the
+// button, lets it run, and each one after stops or resumes it.
+TEST_F(InGameNetworkTest, RightAfterTheStartThePauseKeyAndThePauseButtonEachToggleThePause)
+{
+    CScreenPointer pointer(*_pIdler, _mouse, [this] { Frame(0.0); });
+    CEngineButton* pPause = _pIdler->GetTopBar()->FindButton("button_pause");
+    ASSERT_NE(nullptr, pPause);
+    ASSERT_TRUE(_pIdler->IsPaused());
+    const auto press = [&](bool bKey) {
+        if (bKey)
+            pointer.Key(0x13);
+        else
+            pointer.Click(*pPause);
+        EXPECT_EQ(1, _pPosted->GetCount());
+        EXPECT_NE(nullptr, dynamic_cast<CPauseGameCommand*>(_pPosted->IsEmpty() ? nullptr : _pPosted->GetHead()->GetValue()));
+        ExecuteAll(*_pPosted);
+        Frame(0.0);
+        return _pIdler->IsPaused();
+    };
+    EXPECT_FALSE(press(true)) << "the first pause key after the start";
+    EXPECT_TRUE(press(false)) << "the pause button";
+    EXPECT_FALSE(press(true)) << "the pause key again";
+    EXPECT_TRUE(press(true));
+    EXPECT_FALSE(press(false));
+}
 
 // ---- the player-lost window
 
@@ -244,8 +272,7 @@ TEST_F(InGameNetworkTest, ALostHostPausesThisMachineAloneAndLeavesSaveAndQuit)
 {
     CPlayerLostWindow* pLost = _pIdler->GetPlayerLostWindow();
     ASSERT_NE(nullptr, pLost);
-    // The game runs: the first pause confirms the one it starts in, the second resumes.
-    _pIdler->TogglePause();
+    // The game runs: the first pause lifts the one it opens in.
     _pIdler->TogglePause();
     ExecuteAll(*_pPosted);
     ASSERT_FALSE(_pIdler->IsPaused());

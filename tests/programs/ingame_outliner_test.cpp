@@ -11,6 +11,9 @@
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
+#include "gui/checkbox.h"
+#include "gui/multispritebutton.h"
+#include "foundation/textrequest.h"
 #include "gui/textbox.h"
 #include "ingametest.h"
 #include "military/unit.h"
@@ -25,13 +28,34 @@ namespace
 {
 [[maybe_unused]] const bool s_bOutlinerGame = CBundledGame::Register(true);
 
-class InGameOutlinerTest : public CInGameTest<>
+std::string Localised(const char* pKey)
+{
+    return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()).ToStdString();
+}
+
+class InGameOutlinerTest : public CInGameTest<CQevIdler, CPointerMouse>
 {
 protected:
     void TearDown() override
     {
-        CInGameTest<>::TearDown();
+        CInGameTest<CQevIdler, CPointerMouse>::TearDown();
         GetQevSettings().GetOutliner().Clear();
+    }
+
+    void Frame(double fSeconds)
+    {
+        Advance(fSeconds);
+        _pIdler->Update();
+    }
+
+    // Sweden's armies.
+    static int ArmyCount()
+    {
+        const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
+        int iArmies = 0;
+        for (const CUnit* pUnit : pSweden->GetUnits())
+            iArmies += pUnit->IsArmy() ? 1 : 0;
+        return iArmies;
     }
 
     // Sweden's provinces that are no colonies.
@@ -101,6 +125,55 @@ TEST_F(InGameOutlinerTest, TheButtonAndThePanelCommandsOpenAndCloseTheOutliner)
 #endif
 
 #ifdef QEV_GAME_DIR
+// What a new player finds: the button's own tooltip says that a right click chooses what the
+// outliner lists; a right click of the pointer opens that choice, and a kind ticked there is
+// listed.
+TEST_F(InGameOutlinerTest, TheButtonsTooltipTellsOfTheRightClickThatChoosesWhatTheOutlinerLists)
+{
+    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    ASSERT_NE(nullptr, pOutliner);
+    CScreenPointer pointer(*_pIdler, _mouse, [this] { Frame(0.0); });
+    auto* pButton = dynamic_cast<CMultiSpriteButton*>(_pIdler->GetTopBar()->FindButton("button_outliner"));
+    ASSERT_NE(nullptr, pButton);
+    CTextBox* pTip = pButton->GetTooltipBox();
+    ASSERT_NE(nullptr, pTip) << "the button has no tooltip box";
+    ASSERT_TRUE(pointer.Hover(*pButton));
+    EXPECT_FALSE(pTip->IsShown()) << "shown before the pointer has rested";
+    Frame(0.6);
+    Frame(0.0);
+    ASSERT_TRUE(pTip->IsShown());
+    const std::string sTip = pTip->GetText().ToStdString();
+    EXPECT_EQ(Localised("OUTLINER_BUTTON_TIP"), sTip);
+    EXPECT_NE(std::string::npos, sTip.find("right click")) << sTip;
+    // On the screen, clear of the button it explains.
+    const CPoint16 at = pTip->GetPosition();
+    const CPoint16 size = pTip->GetSize();
+    EXPECT_GE(static_cast<std::int16_t>(at.x), 0);
+    EXPECT_LE(static_cast<std::int16_t>(at.x) + size.x, CGuiManager::GetInstance()->GetScreenSize().x);
+    EXPECT_EQ(pButton, CGuiManager::GetInstance()->GetHovered()) << "the box covers the button";
+    Frame(2.0);
+    Frame(0.0);
+    EXPECT_EQ(Localised("OUTLINER_BUTTON_TIP_DELAYED"), pTip->GetText().ToStdString());
+    pointer.MoveTo(CIntPair(512, 300));
+    EXPECT_FALSE(pTip->IsShown());
+
+    // The right click, and the armies ticked in the choice.
+    pointer.RightClick(*pButton);
+    ASSERT_TRUE(pOutliner->GetConfigurationWindow()->IsShown());
+    CCheckBox* pArmies = nullptr;
+    for (CListEntry* pRow : pOutliner->GetConfigurationList()->GetRows())
+        if (auto* pEntry = dynamic_cast<COutlinerConfigEntry*>(pRow); pEntry != nullptr && pEntry->GetCategory() == 11)
+            pArmies = pEntry->GetCheckBox();
+    ASSERT_NE(nullptr, pArmies);
+    pointer.Click(*pArmies);
+    EXPECT_TRUE(pArmies->IsChecked());
+    pointer.Click(*pButton);
+    ASSERT_TRUE(pOutliner->IsShown());
+    Frame(0.0);
+    ASSERT_GT(ArmyCount(), 0);
+    EXPECT_EQ(ArmyCount(), pOutliner->GetCategory(11).GetEntries().GetCount());
+}
+
 TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExplainThem)
 {
     auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
@@ -111,9 +184,7 @@ TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExpl
     _pIdler->Update();
     ASSERT_TRUE(pOutliner->IsShown());
     const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
-    int iArmies = 0;
-    for (const CUnit* pUnit : pSweden->GetUnits())
-        iArmies += pUnit->IsArmy() ? 1 : 0;
+    const int iArmies = ArmyCount();
     ASSERT_GT(iArmies, 0);
     EXPECT_EQ(iArmies, pOutliner->GetCategory(11).GetEntries().GetCount());
     EXPECT_EQ(pSweden->GetUnits().GetCount() - iArmies, pOutliner->GetCategory(12).GetEntries().GetCount());

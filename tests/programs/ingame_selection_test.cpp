@@ -31,6 +31,7 @@
 #include "ingame/qevidler.h"
 #include "domestic/peaceview.h"
 #include "map/provincetemplate.h"
+#include "maprender/graphicalmap.h"
 #include "maprender/mapcamera.h"
 #include "military/army.h"
 #include "military/combat.h"
@@ -64,7 +65,7 @@ public:
 CCountryTag TagOf(const char* pLetters) { return GetCountryDatabase()->FindTag(CString(pLetters)); }
 CCountry& CountryOf(const char* pLetters) { return *GetGameState().GetCountry(TagOf(pLetters).GetIndex()); }
 
-class InGameSelectionTest : public CInGameTest<CQevIdler, CNullMouse, CSelectionKeyboard>
+class InGameSelectionTest : public CInGameTest<CQevIdler, CPointerMouse, CSelectionKeyboard>
 {
 protected:
     void Frame(double fSeconds = 0.1)
@@ -251,6 +252,46 @@ TEST_F(InGameSelectionTest, AProvinceClickShowsThePanelOrThePlayersOwnSiegeAndPl
     // player's own goes.
     _pIdler->DeselectProvince();
     EXPECT_EQ(nullptr, _pIdler->GetSiegeView());
+    EXPECT_EQ("", ErrorLines());
+}
+
+// The panel shows the province the map selected: Escape takes both away, as a player
+// clicks and presses them.
+TEST_F(InGameSelectionTest, EscapeClearsTheSelectionAndClosesTheProvincePanel)
+{
+    CScreenPointer pointer(*_pIdler, _mouse, [this] { Frame(0.0); });
+    CProvince* pCapital = GetGameState().GetCapitalProvince(TagOf("SWE"));
+    ASSERT_NE(nullptr, pCapital);
+    _pIdler->CenterOnProvince(pCapital);
+    Frame(0.0);
+    // A point of the map where the pick finds a Swedish province itself, clear of the windows.
+    CIntPair at(-1, -1);
+    for (int iY = 200; iY < 600 && at.x < 0; iY += 8)
+        for (int iX = 200; iX < 800 && at.x < 0; iX += 8)
+        {
+            bool bOverSea = false;
+            auto* pPicked = dynamic_cast<CProvince*>(g_pGraphicalMap->PickSelectable(
+                CVector2(static_cast<float>(iX), static_cast<float>(iY)), _pIdler->GetSelection(), bOverSea));
+            if (pPicked == nullptr || !pPicked->IsLand() || pPicked->GetOwnerTag().GetIndex() != TagOf("SWE").GetIndex())
+                continue;
+            pointer.MoveTo(CIntPair(iX, iY));
+            if (CGuiManager::GetInstance()->GetHovered() == nullptr)
+                at = CIntPair(iX, iY);
+        }
+    ASSERT_GE(at.x, 0) << "no Swedish province in view";
+    pointer.ClickAt(at);
+    Frame(0.0);
+    CProvincePanel* pPanel = _pIdler->GetProvincePanel();
+    ASSERT_NE(nullptr, pPanel);
+    ASSERT_TRUE(pPanel->IsShown());
+    ASSERT_EQ(1, _pIdler->GetSelectionCount());
+
+    pointer.Key(0x1B);
+    EXPECT_EQ(0, _pIdler->GetSelectionCount());
+    EXPECT_FALSE(pPanel->IsShown());
+    // Again with nothing selected: nothing to close, nothing goes wrong.
+    pointer.Key(0x1B);
+    EXPECT_FALSE(pPanel->IsShown());
     EXPECT_EQ("", ErrorLines());
 }
 
@@ -652,7 +693,8 @@ TEST_F(InGameSelectionTest, AMultiplayerPauseIsLiftedByOthersOnlyAfterTheCountdo
         const char* pName;
         std::uint16_t iTick;
         bool bPaused;
-    } aSteps[] = {{"", 50, true},      // the game starts paused: the first pause confirms it
+    } aSteps[] = {{"", 50, true},      // the game opens paused, by nobody
+                  {"Z", 60, false},    // whoever pauses first lets it run, without a countdown
                   {"A", iStart, true},
                   {"B", static_cast<std::uint16_t>(iStart + 10 * CPauseState::TICKS_PER_SECOND), true},
                   {"B", static_cast<std::uint16_t>(iStart + CPauseState::COUNTDOWN_TICKS - 1), true},

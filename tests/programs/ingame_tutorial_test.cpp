@@ -23,6 +23,7 @@
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/textbox.h"
+#include "military/war.h"
 #include "render/scene.h"
 #include "shell/qevsettings.h"
 #include "tutorial/tutorial.h"
@@ -387,6 +388,55 @@ TEST_F(InGameTutorialTest, TheFlagStartsTheTutorialItsTextPagesBlockThePauseAndI
     EXPECT_TRUE(GetGameState().IsTutorial());
 }
 
+// The diplomacy lesson's war and peace pages: each is done when its trigger holds for the
+// lesson's country (Denmark), and Next goes on.
+TEST_F(InGameTutorialTest, TheDiplomacyLessonsWarAndPeacePagesAreDoneWhenTheirTriggersHold)
+{
+    _pIdler->SetTutorial(true, 5);
+    CTutorial* pTutorial = _pIdler->GetTutorialManager()->GetTutorial(5);
+    ASSERT_EQ("05_diplomacy.txt", pTutorial->GetFileName().ToStdString());
+    ASSERT_EQ(5, pTutorial->GetPageCount());
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(i, pTutorial->GetCurrentPage());
+        Click(pTutorial->GetPage(i)->GetMainWindow()->FindButton(CString("NextButton")));
+        _pIdler->Update();
+    }
+    const CCountryTag denmark = GetCountryDatabase()->FindTag("DAN");
+    const CCountryTag sweden = GetCountryDatabase()->FindTag("SWE");
+    const auto done = [&](int iPage) {
+        CTutorialPage* pPage = pTutorial->GetPage(iPage);
+        return pPage->GetWindow(2) != nullptr && pPage->GetWindow(2)->IsShown();
+    };
+
+    // War: not done while Denmark is at peace with Sweden.
+    ASSERT_EQ(3, pTutorial->GetCurrentPage());
+    ASSERT_TRUE(pTutorial->GetPage(3)->IsInteractive());
+    _pIdler->Update();
+    EXPECT_FALSE(done(3));
+    CWar* pWar = new CWar();
+    pWar->SetName("Lesson war");
+    GetGameState().AddActiveWar(pWar);
+    pWar->AddAttacker(denmark, false, false);
+    pWar->AddDefender(sweden, false, false);
+    GetGameState().GetCountry(denmark.GetIndex())->UpdateWarState(false);
+    _pIdler->Update();
+    EXPECT_TRUE(done(3));
+    Click(pTutorial->GetPage(3)->GetWindow(2)->FindButton(CString("NextButton")));
+    _pIdler->Update();
+
+    // Peace: not done while the war lasts, done once it is over.
+    ASSERT_EQ(4, pTutorial->GetCurrentPage());
+    EXPECT_FALSE(done(4));
+    pWar->RemoveAttacker(denmark, false);
+    pWar->RemoveDefender(sweden, false);
+    GetGameState().GetCountry(denmark.GetIndex())->UpdateWarState(false);
+    _pIdler->Update();
+    EXPECT_TRUE(done(4));
+    _pIdler->SetTutorial(false, 0);
+    EXPECT_EQ("", ErrorLines());
+}
+
 TEST_F(InGameTutorialTest, ANumberBelowOneStartsTheFirstTutorial)
 {
     _pIdler->SetTutorial(true, 0);
@@ -429,7 +479,7 @@ TEST_F(InGameTutorialTest, TheEffectCommandRunsTheNamedPageOnlyAndRefusesBadInpu
     const SCase aCases[] = {
         {"08_time.txt", 1, sweden, true, true, ""},
         {"08_time.txt", 0, sweden, true, false, ""},             // a page without effects
-        {"08_time.txt", 3, sweden, true, false, "has 3 pages"},  // past the last page
+        {"08_time.txt", 4, sweden, true, false, "has 4 pages"},  // past the last page
         {"nosuch.txt", 1, sweden, true, false, "nosuch.txt"},
         {"../tutorial/08_time.txt", 1, sweden, false, false, "refused"},
         {"tutorial\\08_time.txt", 1, sweden, false, false, "refused"},

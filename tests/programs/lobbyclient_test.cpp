@@ -290,7 +290,7 @@ protected:
     std::unique_ptr<CSession> _pHost;
     std::unique_ptr<CSession> _pOther;    // another machine's lobby client
     std::uint32_t _iPort = 0;
-    CNullMouse _mouse;
+    CPointerMouse _mouse;
     CNullKeyboard _keyboard;
     CFrontEnd* _pFrontEnd = nullptr;
 };
@@ -307,7 +307,7 @@ TEST_F(LobbyClientTest, TheInterfaceFilesHoldEveryElementTheLobbyLooksUp)
         std::vector<const char*> apEdits;
     } aWindows[] = {
         {View().GetLoginFrame(), {"BackButton"}, {}},
-        {View().GetLoginWindow(), {"LoginButton", "BackButton"}, {"LoginNameEditbox", "LoginPassEditbox"}},
+        {View().GetLoginWindow(), {"LoginButton", "BackButton"}, {"LoginNameEditbox", "LoginPassEditbox", "LoginServerEditbox"}},
         {View().GetMainWindow(), {"Backbutton", "CreateGame"}, {}},
         {View().GetCreateDialog(), {"StartGameButton", "BackButton"}, {"HostEditBox", "HostPassEditBox"}},
         {View().GetPasswordDialog(), {"JoinGameButton", "BackButton"}, {"HostEditBox"}},
@@ -377,6 +377,55 @@ TEST_F(LobbyClientTest, EveryLoginResultShowsItsText)
     EXPECT_TRUE(View().GetMainWindow()->IsShown()) << "showing the panel again goes back to the lobby";
     ASSERT_TRUE(LogIn("dora", "dora-pw"));
     EXPECT_EQ(Localised("User allready logged in."), Result());
+    EXPECT_EQ("", ErrorLines());
+}
+
+// The login window as a player types into it: the password shows one mask character for each
+// typed one and is never logged; the server's address is shown, and the one typed is where
+// the login goes and what the setting keeps; one that names no host sends nothing.
+TEST_F(LobbyClientTest, ThePasswordShowsMaskedAndTheServerAddressIsShownAndTaken)
+{
+    CScreenPointer pointer(*_pFrontEnd, _mouse, [this] { Frame(); });
+    CWindow* pLogin = View().GetLoginWindow();
+    CGuiEditBox* pName = pLogin->FindEditBox("LoginNameEditbox");
+    CGuiEditBox* pPassword = pLogin->FindEditBox("LoginPassEditbox");
+    CGuiEditBox* pServer = pLogin->FindEditBox("LoginServerEditbox");
+    ASSERT_NE(nullptr, pName);
+    ASSERT_NE(nullptr, pPassword);
+    ASSERT_NE(nullptr, pServer);
+    EXPECT_EQ("127.0.0.1", pServer->GetRawText().ToStdString());
+    GetQevSettings().SetServerAddress("lobby.example");
+    View().Hide();
+    View().Show();
+    EXPECT_EQ("lobby.example", pServer->GetRawText().ToStdString());
+
+    // The last player's name stands in the box: cleared as a player clears it.
+    pointer.Click(*pName);
+    pointer.Type(std::string(pName->GetRawText().Length(), '\b'));
+    pointer.Type("bert");
+    pointer.Click(*pPassword);
+    pointer.Type("bert-pw");
+    EXPECT_EQ("bert-pw", pPassword->GetRawText().ToStdString());
+    EXPECT_EQ("*******", pPassword->GetShownText().ToStdString());
+    EXPECT_EQ("bert", pName->GetShownText().ToStdString());
+
+    // An address that names no host: nothing goes out, the setting keeps its own.
+    pServer->SetText("lobby\".example");
+    pointer.Click(*pLogin->FindButton("LoginButton"));
+    EXPECT_EQ(Localised("MS_BAD_SERVER_ADDRESS"), Result());
+    EXPECT_EQ(nullptr, View().GetLobbySession());
+    EXPECT_EQ("lobby.example", GetQevSettings().GetServerAddress().ToStdString());
+
+    pServer->SetText(" 127.0.0.1 ");
+    pointer.Click(*pLogin->FindButton("LoginButton"));
+    ASSERT_TRUE(FramesUntil([this]() {
+        return !View().IsProbing() && View().GetLoginHandler() != nullptr && View().GetLoginHandler()->GetResult() != 0;
+    }));
+    EXPECT_EQ(Localised("Login Successfull"), Result());
+    EXPECT_EQ("127.0.0.1", GetQevSettings().GetServerAddress().ToStdString());
+    EXPECT_EQ(Md5Hex("bert-pw").ToStdString(), _pApplication->GetMetaServerPassword().ToStdString());
+    for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        EXPECT_EQ(std::string::npos, entry._sText.ToStdString().find("bert-pw")) << entry._sText.ToStdString();
     EXPECT_EQ("", ErrorLines());
 }
 
@@ -723,6 +772,9 @@ TEST_F(LobbyClientTest, JoiningAGameLetsTheServerCheckThePassword)
         Click(View().GetPasswordDialog()->FindButton("JoinGameButton"));
         EXPECT_EQ(Localised("BAD PASSWORD"),
                   View().GetPasswordDialog()->FindEditBox("HostEditBox")->GetRawText().ToStdString());
+        // The dialog's field is no masked one: the player reads why the join did not go out.
+        EXPECT_EQ(Localised("BAD PASSWORD"),
+                  View().GetPasswordDialog()->FindEditBox("HostEditBox")->GetShownText().ToStdString());
         Type(View().GetPasswordDialog(), "HostEditBox", pTyped);
         Click(View().GetPasswordDialog()->FindButton("JoinGameButton"));
         EXPECT_EQ(2, CFrontEndView::GetSetupMode());

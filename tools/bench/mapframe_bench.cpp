@@ -2,9 +2,9 @@
 // renderer): the graphical map is built once, then an iteration is one frame as a screen
 // draws it (the update pass, the shadow map, begin, clear, the draw pass, end, present), the
 // camera one map pixel further east each frame from (1000, 600), in the terrain mode with
-// every map option on, at the camera heights 20, 60 and 110; and the same frame with a
-// hundred armies, twenty constructions and a selected army's marker in the provinces around
-// that point, at height 60 (BM_MapFrameUnits). Wall-clock time: the renderer
+// every map option on, at the camera heights 20, 60, 110 and 200 (fully zoomed out); and the
+// same frame with a hundred armies, twenty constructions and a selected army's marker in the
+// provinces around that point, at height 60 (BM_MapFrameUnits). Wall-clock time: the renderer
 // works on threads of its own. The game folder is QEV_GAME_DIR of the environment, else the
 // build's assembled world; the caches go to a temporary user folder unless QEV_USER_DIR
 // names one.
@@ -258,7 +258,7 @@ void BM_MapFrameUnits(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_MapFrame)->Arg(20)->Arg(60)->Arg(110)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
+BENCHMARK(BM_MapFrame)->Arg(20)->Arg(60)->Arg(110)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
 BENCHMARK(BM_MapFrameUnits)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
 
 BENCHMARK_MAIN();

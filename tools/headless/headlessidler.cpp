@@ -9,6 +9,13 @@ CHeadlessIdler::CHeadlessIdler(CSession* pSession) : _pSession(pSession) {}
 
 CHeadlessIdler::~CHeadlessIdler() = default;
 
+void CHeadlessIdler::SetMultiplayer(bool bMultiplayer)
+{
+    _bMultiplayer = bMultiplayer;
+    if (bMultiplayer)
+        _PauseState.OpenPaused();
+}
+
 void CHeadlessIdler::Pause(bool bForced, const CString& sName, std::uint16_t iTick)
 {
     _PauseState.Pause(bForced, sName, iTick, _bMultiplayer);

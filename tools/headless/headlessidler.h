@@ -1,8 +1,10 @@
 // CHeadlessIdler: the screen of a game that nobody watches. It answers the game state's
 // questions with the driver's session, so the clock posts days and the authority's rules run,
 // and ignores every notification as the null screen does. It keeps the pause as every
-// machine's screen does (CPauseState), so a paused host posts no days, and writes each pause
-// command's outcome to the game log for tests that compare machines. The session is not owned.
+// machine's screen does (CPauseState), opening a game of several machines paused as the
+// screens open it, so that every machine judges each pause command alike; a paused host posts
+// no days, but nobody waits at the opening pause. Each pause command's outcome goes to the
+// game log for tests that compare machines. The session is not owned.
 #pragma once
 
 #include "gamestate/nullgameidler.h"
@@ -16,12 +18,13 @@ public:
 
     CSession* GetSession() override { return _pSession; }
     void SetSession(CSession* pSession) { _pSession = pSession; }
-    // The rules of a game of several machines (true) or of this one alone.
-    void SetMultiplayer(bool bMultiplayer) { _bMultiplayer = bMultiplayer; }
+    // The rules of a game of several machines (true, which opens paused) or of this one alone.
+    void SetMultiplayer(bool bMultiplayer);
 
     // Logs "Pause by <name> (forced) on tick <stamp>: paused|running".
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
-    bool IsPaused() const { return _PauseState.IsPaused(); }
+    // Paused by a player or by force; the opening pause holds no day back.
+    bool IsPaused() const { return _PauseState.IsPaused() && !_PauseState.IsOpeningPause(); }
 
 private:
     CSession* _pSession;    // not owned; outlives the screen

@@ -24,6 +24,18 @@ namespace
         return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
+    // A button type given a tooltip box of the type and its two texts (shown after half a
+    // second, and the delayed one after two).
+    std::string WithTooltip(std::string sButton, const std::string& sBoxType, const std::string& sText,
+                            const std::string& sDelayedText)
+    {
+        const std::string sNone = "tooltip = \"NOTOOLTIP\"";
+        const std::size_t iAt = sButton.find(sNone);
+        if (iAt != std::string::npos)
+            sButton.replace(iAt, sNone.size(), "tooltip = \"" + sBoxType + "\" tooltipText = \"" + sText
+                                                   + "\" delayedTooltipText = \"" + sDelayedText + "\"");
+        return sButton;
+    }
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
         std::string s = "textBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
@@ -116,7 +128,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         asTopBar.push_back(Button("button_speeddown", 880, 4));
         asTopBar.push_back(Button("button_pause", 916, 4));
         asTopBar.push_back(Button("button_speedup", 952, 4));
-        asTopBar.push_back(Button("button_outliner", 988, 44));
+        // Nothing else tells a player that a right click chooses what the outliner lists.
+        asTopBar.push_back(WithTooltip(Button("button_outliner", 988, 44), "ToolTip", "OUTLINER_BUTTON_TIP",
+                                       "OUTLINER_BUTTON_TIP_DELAYED"));
         Window(out, 1, "topbar", 0, 0, 1024, 40, asTopBar);
     }
 

@@ -72,7 +72,8 @@ std::string GuiText()
                 Text("LoginTitle", "LOBBY_LOGIN_TITLE", 20, 16, 360, 20, "Serif_16") +
                     Text("LoginNameLabel", "LOBBY_USER_NAME", 20, 56, 120, 20) + Edit("LoginNameEditbox", 140, 52, 240) +
                     Text("LoginPassLabel", "LOBBY_PASSWORD", 20, 96, 120, 20) + Edit("LoginPassEditbox", 140, 92, 240) +
-                    Text("LoginResultText", "", 20, 136, 360, 80) + Button("LoginButton", "LOBBY_LOGIN", 20, 236, 170, 32) +
+                    Text("LoginServerLabel", "LOBBY_SERVER", 20, 136, 120, 20) + Edit("LoginServerEditbox", 140, 132, 240) +
+                    Text("LoginResultText", "", 20, 172, 360, 56) + Button("LoginButton", "LOBBY_LOGIN", 20, 236, 170, 32) +
                     Button("BackButton", "FE_BACK", 210, 236, 170, 32));
     s += Window("MetaseverMainWindow", 20, 696, 984, 64,
                 Button("CreateGame", "LOBBY_CREATE_GAME", 604, 16, 180, 32) + Button("Backbutton", "FE_BACK", 794, 16, 180, 32));
