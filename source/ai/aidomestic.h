@@ -47,11 +47,13 @@ namespace AIDomestic
 
     // The monthly split: fFixedCosts of upkeep and interest against the estimated income; the
     // treasury is fed only while it holds less than the year's remaining costs; the rest goes
-    // to the technology of the strictly earliest next level (aiLevelMonths per entry, the
-    // month it comes in; entries 0 and 1 ignored, a negative value for never), entry 2 when
-    // none comes. An income of 0 or less counts as a share of 1.
+    // to the technology of the earliest next level (aiLevelMonths per entry, the month it
+    // comes in; entries 0 and 1 ignored, a negative value for never), entry 2 when none comes.
+    // Of levels due in the same month the lower one wins (aiLevels per entry, as the months;
+    // missing entries count as level 0), then the first. An income of 0 or less counts as a
+    // share of 1.
     std::vector<float> PlanInvestments(float fFixedCosts, float fIncome, int iMonth, float fTreasury,
-                                       const std::vector<int>& aiLevelMonths);
+                                       const std::vector<int>& aiLevelMonths, const std::vector<int>& aiLevels = {});
     // Some entry differs from the plan by more than 0.01.
     bool InvestmentsDiffer(const std::vector<float>& afCurrent, const std::vector<float>& afPlanned);
 

@@ -311,15 +311,17 @@ void CAIPlayer::SetInvestments()
     fFixed += static_cast<float>(pCountry->GetLandMaintenanceCost(CFixedPoint(1)).ToDouble());
     const auto& apEntries = pCountry->GetDistribution();
     std::vector<int> aiMonths;
+    std::vector<int> aiLevels;
     std::vector<float> afCurrent;
     for (int i = 0; i < static_cast<int>(apEntries.size()); ++i)
     {
         aiMonths.push_back(GetNextLevelMonth(*pCountry, i));
+        aiLevels.push_back(apEntries[static_cast<std::size_t>(i)]->GetLevel());
         afCurrent.push_back(static_cast<float>(apEntries[static_cast<std::size_t>(i)]->GetValue().ToDouble()));
     }
     const std::vector<float> afPlan =
         AIDomestic::PlanInvestments(fFixed, static_cast<float>(pCountry->GetEstimatedMonthlyIncome().ToDouble()), GetGameDate().GetMonth(),
-                                    static_cast<float>(pCountry->GetTreasury().ToDouble()), aiMonths);
+                                    static_cast<float>(pCountry->GetTreasury().ToDouble()), aiMonths, aiLevels);
     if (!AIDomestic::InvestmentsDiffer(afCurrent, afPlan))
         return;
     std::vector<CFixedPoint> afData;
