@@ -16,7 +16,8 @@ namespace AIDomestic
         return bOwnProvince ? fWorth * 10.0f : fWorth;
     }
 
-    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates)
+    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates,
+                                 const std::vector<float>& afWorths)
     {
         SAdvisorChoice choice;
         bool bReplace = false;
@@ -45,7 +46,8 @@ namespace AIDomestic
                 iBest = static_cast<int>(i);
             }
         }
-        if (iBest >= 0 && (!bReplace || fLowest < fBest))
+        const float fWinner = iBest >= 0 && static_cast<std::size_t>(iBest) < afWorths.size() ? afWorths[static_cast<std::size_t>(iBest)] : fBest;
+        if (iBest >= 0 && (!bReplace || fLowest < fWinner))
             choice._iCandidate = iBest;
         return choice;
     }

@@ -831,7 +831,7 @@ void CAIKing::PlanExploration()
         if (iWinner != 0)
         {
             _iLastExploreTarget = iWinner;
-            pFleet = FindWarFleetNear(iWinner);
+            pFleet = FindFleetNear(iWinner);
         }
         if (pFleet == nullptr)
         {

@@ -76,6 +76,34 @@ namespace
         EXPECT_FLOAT_EQ(0.3f, AIDomestic::CandidateWorth(0.3f, false));
     }
 
+    // Two advisors of one kind from the country's own provinces, one hired, one waiting: the
+    // ten times pick the candidate but do not make it better than its twin, so the seats stay
+    // as they are; a waiting advisor of a better kind still takes the lowest seat.
+    TEST(AIDomestic, AnOwnProvincesTenTimesChooseTheCandidateButDoNotMakeItBetterThanAHiredTwin)
+    {
+        const struct
+        {
+            std::vector<float> _afHired;
+            std::vector<float> _afWorths;
+            std::vector<bool> _abOwn;
+            int _iCandidate;
+        } cases[] = {
+            {{5.0f, 2.0f, 3.0f}, {2.0f}, {true}, -1},               // the twin of the lowest
+            {{5.0f, 2.0f, 3.0f}, {2.5f}, {true}, 0},                // better, from home
+            {{5.0f, 2.0f, 3.0f}, {1.5f, 2.2f}, {true, false}, -1},  // the home one wins, and is worse
+            {{5.0f, 2.0f, 3.0f}, {0.5f, 2.2f}, {false, false}, 1},
+            {{5.0f, 2.0f}, {0.5f, 2.2f}, {true, false}, 0},         // a free seat: the home one
+        };
+        for (const auto& test : cases)
+        {
+            std::vector<float> afScores;
+            for (std::size_t i = 0; i < test._afWorths.size(); ++i)
+                afScores.push_back(AIDomestic::CandidateWorth(test._afWorths[i], test._abOwn[i]));
+            EXPECT_EQ(test._iCandidate, AIDomestic::ChooseAdvisor(test._afHired, afScores, test._afWorths)._iCandidate)
+                << test._afWorths.size() << " " << test._afHired.size();
+        }
+    }
+
     TEST(AIDomestic, TheGovernmentChainFollowsTheBestSoFar)
     {
         // 0 the current; "B" a better one the current converts to; "C" better still, which only
