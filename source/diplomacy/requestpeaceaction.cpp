@@ -159,7 +159,13 @@ int CRequestPeaceAction::AIEvaluate() const
     if (pRecipient == nullptr || !pRecipient->Exists() || GetActorCountry() == nullptr)
         return 0;
     const CWar* pWar = pRecipient->GetRelation(GetActor())->GetWar();
-    if (pWar == nullptr || pRecipient->GetOverlord().NamesCountry())
+    if (pWar == nullptr)
+        return 0;
+    // A subject leaves the peace to its overlord, while the overlord fights this war: one that
+    // has left it, or never joined, leaves the subject to make its own peace, or the war
+    // could never end.
+    const CCountryTag& overlord = pRecipient->GetOverlord();
+    if (overlord.NamesCountry() && (pWar->IsAttacker(overlord) || pWar->IsDefender(overlord)))
         return 0;
     const int iScore = pWar->CalcWarScore(GetRecipient(), GetActor());
     const CFixedPoint fResolve(pRecipient->GetWarConfidence());
