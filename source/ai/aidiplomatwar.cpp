@@ -330,12 +330,14 @@ void CAIDiplomatAgent::EvaluatePeace(const CCountryTag& enemy)
     const int iToday = GetGameDate().GetTotalMonths();
     const int iQuiet = iToday - pWar->GetLastActionDate().GetTotalMonths();
     const int iAge = iToday - pWar->GetStartDate().GetTotalMonths();
+    // A long war's years weigh like quiet months, which its skirmishes never leave it.
+    const int iWorn = pWar->GetYearsWorn();
     if (iScore <= -10)
     {
         int iChance = 100 - iConfidence;
         if (iScore < -50)
             iChance = static_cast<int>(static_cast<float>(100 - iConfidence) - 0.5f * static_cast<float>(iScore));
-        iChance += 10 * iQuiet;
+        iChance += 10 * (iQuiet + iWorn);
         const int iOccupied = GetOccupiedPercent(_tag);
         iChance += iOccupied >= 99 ? 200 : iOccupied;
         if (GetAIRandom().Next() % 100 < iChance / 2)
@@ -351,7 +353,7 @@ void CAIDiplomatAgent::EvaluatePeace(const CCountryTag& enemy)
     if (iScore == 100)
         iChance = 100;
     if (iAge > 24)
-        iChance += (pOwn->IsNeighbour(enemy) ? 5 : 10) * iQuiet;
+        iChance += (pOwn->IsNeighbour(enemy) ? 5 : 10) * (iQuiet + iWorn);
     if (GetOccupiedPercent(enemy) >= 99)
         iChance += 1000;
     if (bWeak)

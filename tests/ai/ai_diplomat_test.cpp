@@ -402,6 +402,32 @@ TEST_F(AIDiplomat, ThePeacetimeWarTargetDecisionIsTheFullScoresWhateverItLeavesU
     EXPECT_GT(iDecided, 0);
 }
 
+TEST_F(AIDiplomat, BeyondTenYearsOfWarEachYearWeighsLikeAQuietMonthThoughTheFightingGoesOn)
+{
+    UseCountries();
+    SpawnKing();
+    // No armies: both sides fully confident, the score even; Denmark is no neighbour.
+    CWar* pWar = StartDatedWar("SWE", "DAN");
+    const CDate start = GetGameState().GetDate();
+    for (const auto& [iYears, bProposal] : {std::pair{10, false}, std::pair{30, true}})
+    {
+        CDate today = start;
+        today.AddYears(iYears);
+        GetGameState().SetDate(today);
+        // A skirmish today.
+        pWar->SetLastActionDate(today);
+        ASSERT_EQ(100, Country("SWE").GetWarConfidence());
+        for (std::uint32_t iSeed : {1u, 2u, 3u, 4u})
+        {
+            SeedAIRandom(iSeed);
+            CAIDiplomatAgent fresh(_pKing.get());
+            fresh.EvaluatePeace(Tag("DAN"));
+            // Twenty worn years of ten each: a chance of 200, a certain demand.
+            EXPECT_EQ(bProposal, PeaceOf(fresh) != nullptr) << iYears << " years, seed " << iSeed;
+        }
+    }
+}
+
 TEST_F(AIDiplomat, PeaceIsSoughtOnlyInAWarALeaderFightsAndNotBeforeSixToNineMonths)
 {
     UseCountries();

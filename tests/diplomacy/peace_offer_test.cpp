@@ -246,3 +246,37 @@ TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordFight
     _pWar->RemoveDefender(Tag("BBB"), false);
     EXPECT_EQ(iFree, chance());
 }
+
+TEST_F(PeaceOfferTest, BeyondTenYearsEachYearOfWarWeighsLikeAQuietMonthWhateverTheTerms)
+{
+    CPeaceOffer white;
+    CPeaceOffer demand;
+    demand.SetDemand(true);
+    demand.SetTreasury(50);
+    const CDate start = GetGameDate();
+    const auto after = [&](int iMonths)
+    {
+        CDate date = start;
+        date.AddMonths(iMonths);
+        GetGameState().SetDate(date);
+        // A skirmish today: never a quiet month.
+        _pWar->SetLastActionDate(date);
+    };
+    const auto answer = [](const CPeaceOffer& terms)
+    { return CRequestPeaceAction(Tag("AAA"), Tag("BBB"), terms, GetGameDate()).AIEvaluate(); };
+
+    after(24);
+    EXPECT_EQ(0, _pWar->GetYearsWorn());
+    const int iWhite = answer(white);
+    const int iDemand = answer(demand);
+    after(131);
+    EXPECT_EQ(0, _pWar->GetYearsWorn());
+    EXPECT_EQ(iWhite, answer(white));
+    after(132);
+    EXPECT_EQ(1, _pWar->GetYearsWorn());
+    // Neither borders the other: each worn year counts six.
+    after(360);
+    ASSERT_EQ(20, _pWar->GetYearsWorn());
+    EXPECT_EQ(iWhite + 120, answer(white));
+    EXPECT_EQ(iDemand + 120, answer(demand));
+}
