@@ -191,7 +191,8 @@ void CGameState::StartAI()
     for (int i = 0; i < GetCountryCount(); ++i)
     {
         CCountry* pCountry = GetCountry(i);
-        if (pCountry == nullptr)
+        // The null country is nobody's to lead: it owns nothing and never thinks.
+        if (pCountry == nullptr || !pCountry->GetTag().NamesCountry())
             continue;
         if (GetController(pCountry->GetTag()) == _CONTROLLER_COMPUTER_)
         {
