@@ -834,7 +834,7 @@ void CAIKing::PlanExploration()
         if (iWinner != 0)
         {
             _iLastExploreTarget = iWinner;
-            pFleet = FindWarFleetNear(iWinner);
+            pFleet = FindFleetNear(iWinner);
         }
         if (pFleet == nullptr)
         {

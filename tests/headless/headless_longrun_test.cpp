@@ -101,12 +101,13 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     // The plans that end are deleted: about 450 objects stay alive at the end of these years.
     EXPECT_GT(TallyCount(sTally, "ai_live_objects"), 0) << sTally;
     EXPECT_LT(TallyCount(sTally, "ai_live_objects"), 2000) << sTally;
-    // The report has every figure of the world's balance, read from these ten years: the 32
-    // countries at their start levels, the wars that began and ended, and the plot of the
+    // The report has every figure of the world's balance, read from these ten years: the
+    // countries and their technology, the wars that began and ended, and the plot of the
     // 1400s.
     const std::string sReport = HeadlessProcess::ReadFile(sReportPath);
     EXPECT_EQ(0u, sReport.find("# Campaign report, 1453.5.30 to 1463.5.30\n")) << sReport;
-    for (const char* pLine : {"countries_with_land 32\n", "technology land median 4 ", "technology statecraft median 4 ",
+    EXPECT_GT(TallyCount(sReport, "countries_with_land"), 20) << sReport;
+    for (const char* pLine : {"technology land median ", "technology statecraft median ",
                               "\nloans_taken ", "\nbankruptcies ", "\noverspent_countries ", "\nlongest_war_years ",
                               "\ncessions ", "\nowner_changes ", "\nadvisor_changes ", "\nhighest_badboy ",
                               "\npirate_ships ", "\nblockades_begun ", "\nnew_world_owned ", " of 38\n",

@@ -351,7 +351,8 @@ bool CCampaignReport::Write(const std::string& sPath)
                 }
             }
             text << "technology " << pTable->GetTag().CStr() << " median " << Median(aiLevels) << " highest "
-                 << std::max(iBest, 0) << " " << sBest << "\n";
+                 << std::max(iBest, 0) << " " << sBest << " lowest "
+                 << (aiLevels.empty() ? 0 : *std::min_element(aiLevels.begin(), aiLevels.end())) << "\n";
         }
     }
 
