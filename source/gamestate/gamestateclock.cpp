@@ -191,8 +191,7 @@ void CGameState::StartAI()
     for (int i = 0; i < GetCountryCount(); ++i)
     {
         CCountry* pCountry = GetCountry(i);
-        // The null country is nobody's to lead: it owns nothing and never thinks.
-        if (pCountry == nullptr || !pCountry->GetTag().NamesCountry())
+        if (pCountry == nullptr)
             continue;
         if (GetController(pCountry->GetTag()) == _CONTROLLER_COMPUTER_)
         {

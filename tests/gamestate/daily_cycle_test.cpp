@@ -243,18 +243,18 @@ TEST_F(DailyCycleTest, TheComputerPlayersThinkWithinTheBudgetAtLeastOneAtATime)
     InstallSystemFactory(new CNullSystemFactory);
 }
 
-TEST_F(DailyCycleTest, StartAILeadsEveryComputerCountryButTheNullOneAndTheDayQueuesThoseThatExist)
+TEST_F(DailyCycleTest, StartAILeadsEveryComputerCountryAndTheDayQueuesThoseThatExist)
 {
     CGameState& state = GetGameState();
     state.SetController(Tag("BBB"), 1);
     state.SetController(Tag("CCC"), 2);
     state.StartAI();
-    // AAA and the rebels; the null country is nobody's to lead.
-    ASSERT_EQ(2u, state.GetComputerPlayers().size());
-    EXPECT_EQ(Tag("AAA"), state.GetComputerPlayers()[0]->GetTag());
-    EXPECT_EQ(Tag("REB"), state.GetComputerPlayers()[1]->GetTag());
-    EXPECT_EQ(state.GetComputerPlayers()[0], Country("AAA").GetAI());
-    EXPECT_EQ(std::string::npos, Logged(_LOG_AI_).find("AI takes control or \n"));
+    // The null country, AAA and the rebels.
+    ASSERT_EQ(3u, state.GetComputerPlayers().size());
+    EXPECT_EQ(0, state.GetComputerPlayers()[0]->GetTag().GetIndex());
+    EXPECT_EQ(Tag("AAA"), state.GetComputerPlayers()[1]->GetTag());
+    EXPECT_EQ(Tag("REB"), state.GetComputerPlayers()[2]->GetTag());
+    EXPECT_EQ(state.GetComputerPlayers()[1], Country("AAA").GetAI());
     EXPECT_EQ(nullptr, Country("BBB").GetAI());
     EXPECT_NE(std::string::npos, Logged(_LOG_AI_).find("Human takes control or "));
 
