@@ -9,6 +9,7 @@
 #include "ai/aitally.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "database/technologystate.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
@@ -380,6 +381,10 @@ void CAIAdmiral::UpdateBlockadeTargets()
     const CCountry* pCountry = PeekCountry(_tag);
     const CMapLogic* pMap = GetMapLogic();
     if (pCountry == nullptr || pMap == nullptr || pCountry->GetCapitalGroup() == nullptr || !pCountry->IsAtWar())
+        return;
+    // A fleet of a country whose technology knows no blockade closes no port: a plan would
+    // only keep it at sea.
+    if (pCountry->GetTechnology() == nullptr || !pCountry->GetTechnology()->HasBlockade())
         return;
     CPassWars wars(*pCountry);
     const CGameState& state = GetGameState();

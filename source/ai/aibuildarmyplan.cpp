@@ -45,6 +45,13 @@ namespace
         return ToFloat(country.GetUnitCost(iCategory, false));
     }
 
+    // The order's own test of the money when it executes: the treasury covers the unit, with
+    // the surcharge for a hire. An order the treasury cannot pay would only be refused.
+    bool TreasuryCovers(const CCountry& country, int iCategory, bool bMercenary)
+    {
+        return !(country.GetTreasury() < country.GetUnitCost(iCategory, bMercenary));
+    }
+
     // The owned provinces the country also controls, free of sieges and battles.
     std::vector<CProvince*> QuietProvinces(const CCountry& country)
     {
@@ -332,7 +339,8 @@ CProvince* CAIBuildArmyPlan::ChoosePort(const CCountry& country) const
     float fBest = 0.0f;
     for (CProvince* pProvince : QuietProvinces(country))
     {
-        if (!pProvince->HasPort())
+        // A port already raising a unit takes no second order: the order would be refused.
+        if (!pProvince->HasPort() || pProvince->HasMilitaryConstruction())
             continue;
         float fValue = ToFloat(pProvince->GetBaseTax());
         if (pProvince->IsCore(_tag))
@@ -359,7 +367,7 @@ void CAIBuildArmyPlan::BuildNavalUnit(int iCategory, int iWanted)
     if (pCountry == nullptr)
         return;
     const float fCost = UnitCost(*pCountry, iCategory);
-    if (fCost > _fBudget)
+    if (fCost > _fBudget || !TreasuryCovers(*pCountry, iCategory, false))
         return;
     int aiRecruits[7];
     CountRecruits(*pCountry, aiRecruits);
@@ -543,7 +551,7 @@ void CAIBuildArmyPlan::BuildLandUnit()
         if (!IsUsable(pType))
             pType = pool.GetUnitType(iGroup, CUnitType::_TYPE_INFANTRY_);
         const CProvince* pHome = pool.GetFirst(iGroup);
-        if (!IsUsable(pType) || pHome == nullptr)
+        if (!IsUsable(pType) || pHome == nullptr || !TreasuryCovers(*pCountry, pType->GetCategory(), true))
             return;
         SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
         PostBuild(pType, *pChosen, pHome->GetId());
@@ -560,6 +568,8 @@ void CAIBuildArmyPlan::BuildLandUnit()
             break;
         }
     }
+    if (!TreasuryCovers(*pCountry, pType->GetCategory(), false))
+        return;
     SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
     PostBuild(pType, *pChosen, -1);
 }

@@ -14,6 +14,8 @@
 #include "diplomacy/requestpeaceaction.h"
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
+#include "map/adjacency.h"
+#include "map/provincetemplate.h"
 #include "military/war.h"
 #include "province/province.h"
 
@@ -83,6 +85,24 @@ namespace
     const CCultureGroup* GroupOf(const CCulture* pCulture)
     {
         return pCulture != nullptr ? pCulture->GetGroup() : nullptr;
+    }
+
+    // Land changes hands where the receiver can hold it: a land or strait neighbour of the
+    // province is the receiver's own, or is ceded to it by the same terms. Land anywhere
+    // else would be an enclave in the loser's or a third country's land.
+    bool TouchesReceiver(const CProvince& province, const CCountryTag& receiver, const CPeaceOffer& terms)
+    {
+        const CProvinceTemplate* pTemplate = province.GetTemplate();
+        for (int i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+        {
+            const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+            const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
+            if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
+                continue;
+            if (IsCountry(pNeighbour->GetOwnerTag(), receiver) || terms.HasProvince(pNeighbour->GetId()))
+                return true;
+        }
+        return false;
     }
 }
 
@@ -310,12 +330,14 @@ void CAIDiplomatAgent::EvaluatePeace(const CCountryTag& enemy)
     const int iToday = GetGameDate().GetTotalMonths();
     const int iQuiet = iToday - pWar->GetLastActionDate().GetTotalMonths();
     const int iAge = iToday - pWar->GetStartDate().GetTotalMonths();
+    // A long war's years weigh like quiet months, which its skirmishes never leave it.
+    const int iWorn = pWar->GetYearsWorn();
     if (iScore <= -10)
     {
         int iChance = 100 - iConfidence;
         if (iScore < -50)
             iChance = static_cast<int>(static_cast<float>(100 - iConfidence) - 0.5f * static_cast<float>(iScore));
-        iChance += 10 * iQuiet;
+        iChance += 10 * (iQuiet + iWorn);
         const int iOccupied = GetOccupiedPercent(_tag);
         iChance += iOccupied >= 99 ? 200 : iOccupied;
         if (GetAIRandom().Next() % 100 < iChance / 2)
@@ -331,7 +353,7 @@ void CAIDiplomatAgent::EvaluatePeace(const CCountryTag& enemy)
     if (iScore == 100)
         iChance = 100;
     if (iAge > 24)
-        iChance += (pOwn->IsNeighbour(enemy) ? 5 : 10) * iQuiet;
+        iChance += (pOwn->IsNeighbour(enemy) ? 5 : 10) * (iQuiet + iWorn);
     if (GetOccupiedPercent(enemy) >= 99)
         iChance += 1000;
     if (bWeak)
@@ -411,11 +433,12 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
                    });
     auto occupied = [&](const CProvince& province)
     {
-        return IsCountry(province.GetOwnerTag(), enemy) && province.GetId() != iCapital && !terms.HasProvince(province.GetId());
+        return IsCountry(province.GetOwnerTag(), enemy) && province.GetId() != iCapital && !terms.HasProvince(province.GetId())
+               && TouchesReceiver(province, own, terms);
     };
     if (iBudget > 0)
     {
-        // Land we hold, the more our own in faith and people the better.
+        // Land we hold next to ours, the more our own in faith and people the better.
         const CReligion* pFaith = pOwn->GetReligion();
         const CCulture* pCulture = pOwn->GetPrimaryCulture();
         AddWhileBudget(pOwn->GetControlledProvinces(), iBudget,
@@ -484,13 +507,14 @@ void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
     }
     if (iBudget > 10)
     {
-        // Our own land, the poorest first; a province without tax goes before any other.
+        // Our own land next to the enemy's, the poorest first; a province without tax goes
+        // before any other.
         const int iCapital = pOwn->GetCapital();
         AddWhileBudget(pOwn->GetOwnedProvinces(), iBudget,
                        [&](const CProvince& province)
                        {
                            if (!IsCountry(province.GetControllerTag(), own) || province.GetId() == iCapital ||
-                               terms.HasProvince(province.GetId()))
+                               terms.HasProvince(province.GetId()) || !TouchesReceiver(province, enemy, terms))
                                return 0.0f;
                            const float fTax = ToFloat(province.GetBaseTax());
                            return fTax == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / fTax;

@@ -16,7 +16,8 @@ namespace AIDomestic
         return bOwnProvince ? fWorth * 10.0f : fWorth;
     }
 
-    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates)
+    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates,
+                                 const std::vector<float>& afWorths)
     {
         SAdvisorChoice choice;
         bool bReplace = false;
@@ -45,7 +46,8 @@ namespace AIDomestic
                 iBest = static_cast<int>(i);
             }
         }
-        if (iBest >= 0 && (!bReplace || fLowest < fBest))
+        const float fWinner = iBest >= 0 && static_cast<std::size_t>(iBest) < afWorths.size() ? afWorths[static_cast<std::size_t>(iBest)] : fBest;
+        if (iBest >= 0 && (!bReplace || fLowest < fWinner))
             choice._iCandidate = iBest;
         return choice;
     }
@@ -75,7 +77,7 @@ namespace AIDomestic
     }
 
     std::vector<float> PlanInvestments(float fFixedCosts, float fIncome, int iMonth, float fTreasury,
-                                       const std::vector<int>& aiLevelMonths)
+                                       const std::vector<int>& aiLevelMonths, const std::vector<int>& aiLevels)
     {
         std::vector<float> afPlan(aiLevelMonths.size(), 0.0f);
         // Without income every coin is needed for the costs.
@@ -91,11 +93,16 @@ namespace AIDomestic
         }
         if (afPlan.size() <= 2)
             return afPlan;
+        // Levels are dated in whole months, and a table that was just paid for is as far from
+        // its next level as the others: with the first of equal dates winning, a country behind
+        // its time bought one table only. The lower level of an equal month spreads the money.
+        auto level = [&aiLevels](std::size_t i) { return i < aiLevels.size() ? aiLevels[i] : 0; };
         std::size_t iTarget = 2;
         int iEarliest = -1;
         for (std::size_t i = 2; i < aiLevelMonths.size(); ++i)
         {
-            if (aiLevelMonths[i] >= 0 && (iEarliest < 0 || aiLevelMonths[i] < iEarliest))
+            if (aiLevelMonths[i] >= 0
+                && (iEarliest < 0 || aiLevelMonths[i] < iEarliest || (aiLevelMonths[i] == iEarliest && level(i) < level(iTarget))))
             {
                 iEarliest = aiLevelMonths[i];
                 iTarget = i;

@@ -27,8 +27,13 @@ namespace AIDomestic
         int _iSeat = 0;
     };
     // Below three advisors the next seat is free; else the strictly lowest worth is replaced,
-    // and only by a better candidate. The strictly greatest candidate above 0 wins.
-    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates);
+    // and only by a better candidate. The strictly greatest candidate above 0 wins. A winner
+    // replaces only when its own worth (afWorths, as the candidates; without it the
+    // candidates' scores) passes the lowest hired one: the ten times of an own province pick
+    // among candidates, and two advisors of one kind would otherwise take each other's seat
+    // on every advisor day.
+    SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates,
+                                 const std::vector<float>& afWorths = {});
 
     struct SGovernmentOption
     {
@@ -47,11 +52,13 @@ namespace AIDomestic
 
     // The monthly split: fFixedCosts of upkeep and interest against the estimated income; the
     // treasury is fed only while it holds less than the year's remaining costs; the rest goes
-    // to the technology of the strictly earliest next level (aiLevelMonths per entry, the
-    // month it comes in; entries 0 and 1 ignored, a negative value for never), entry 2 when
-    // none comes. An income of 0 or less counts as a share of 1.
+    // to the technology of the earliest next level (aiLevelMonths per entry, the month it
+    // comes in; entries 0 and 1 ignored, a negative value for never), entry 2 when none comes.
+    // Of levels due in the same month the lower one wins (aiLevels per entry, as the months;
+    // missing entries count as level 0), then the first. An income of 0 or less counts as a
+    // share of 1.
     std::vector<float> PlanInvestments(float fFixedCosts, float fIncome, int iMonth, float fTreasury,
-                                       const std::vector<int>& aiLevelMonths);
+                                       const std::vector<int>& aiLevelMonths, const std::vector<int>& aiLevels = {});
     // Some entry differs from the plan by more than 0.01.
     bool InvestmentsDiffer(const std::vector<float>& afCurrent, const std::vector<float>& afPlanned);
 

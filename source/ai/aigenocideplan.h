@@ -7,8 +7,8 @@
 //
 // Its budget, asked of the King by the money rule of the budget plans, is a reserve and a
 // gate for bribes: 1 + the dearest bribe among the cardinals worth bribing, 0 without a
-// papal state religion; a bribe never lowers it. A missionary plan that gives up ends this
-// plan too, and the King starts no other.
+// papal state religion; a bribe never lowers it. A missionary plan that gives up ends alone:
+// this plan chooses the next target at its next step in peace, as after a mission sent.
 #pragma once
 
 #include "ai/aiplan.h"
@@ -33,6 +33,10 @@ public:
     void Think() override;
     // The targets are dropped, then the plan ends.
     void Shutdown() override;
+    // The missionary plan that gave up is deleted; this plan goes on. Ending with it, as a plan
+    // ends with its dissolved sub-plan, would end the country's religious decisions for good:
+    // the King makes no second religion plan.
+    void OnChildDissolved(CAIObject* pChild) override { DeleteChild(pChild); }
     std::int32_t GetPlanType() const override { return _PLAN_GENOCIDE_; }
     float GetMoney() const override { return _fBudget; }
     void AddMoney(float fAmount) override { _fBudget += fAmount; }

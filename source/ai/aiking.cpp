@@ -362,6 +362,11 @@ CUnit* CAIKing::FindWarFleetNear(std::int32_t iProvince) const
     return _pAdmiral != nullptr ? _pAdmiral->FindWarFleetNear(iProvince) : nullptr;
 }
 
+CUnit* CAIKing::FindFleetNear(std::int32_t iProvince) const
+{
+    return _pAdmiral != nullptr ? _pAdmiral->FindFleetNear(iProvince) : nullptr;
+}
+
 void CAIKing::DeleteScheduled()
 {
     while (!_toDelete.IsEmpty())

@@ -320,6 +320,8 @@ public:
     CAIAdmiral* GetAdmiral() const { return _pAdmiral; }
     // The Admiral's war fleet nearest to the province; null without one.
     CUnit* FindWarFleetNear(std::int32_t iProvince) const;
+    // The Admiral's blockade fleet nearest to the province, else its nearest war fleet.
+    CUnit* FindFleetNear(std::int32_t iProvince) const;
     // The other standing agents and the religion plan, alike.
     CAITradeAgent* GetTradeAgent() const { return _pTradeAgent; }
     CAIColonisationAgent* GetColonisationAgent() const { return _pColonisationAgent; }

@@ -689,6 +689,9 @@ void CAIKing::SendEvictedUnitsHome()
             else
             {
                 PostAICommand(new CDisbandUnitCommand(pUnit), pUnit->IsNavy());
+                // Gone with the order, before the day's army plans are sent.
+                if (CArmy* pArmy = pUnit->AsArmy())
+                    pArmy->ClearPlanChanged();
                 return;
             }
         }
@@ -831,7 +834,7 @@ void CAIKing::PlanExploration()
         if (iWinner != 0)
         {
             _iLastExploreTarget = iWinner;
-            pFleet = FindWarFleetNear(iWinner);
+            pFleet = FindFleetNear(iWinner);
         }
         if (pFleet == nullptr)
         {

@@ -895,8 +895,19 @@ namespace
 
     void PostMerge(const CList<CUnit*>& merge)
     {
-        if (merge.GetCount() > 1)
-            PostAICommand(new CMergeUnitsCommand(merge), merge.GetHead()->GetValue()->IsNavy());
+        if (merge.GetCount() <= 1)
+            return;
+        PostAICommand(new CMergeUnitsCommand(merge), merge.GetHead()->GetValue()->IsNavy());
+        // The armies merged into the first end with the order, before the day's army plans
+        // are sent: a plan sent for them would name no army.
+        bool bReceiver = true;
+        for (CUnit* pUnit : merge)
+        {
+            CArmy* pArmy = pUnit->AsArmy();
+            if (!bReceiver && pArmy != nullptr)
+                pArmy->ClearPlanChanged();
+            bReceiver = false;
+        }
     }
 }
 

@@ -218,9 +218,11 @@ void CAIPlayer::ChooseAdvisor()
     std::vector<float>& afHired = _afHiredWorths;
     std::vector<CAdvisor*>& apCandidates = _apAdvisorCandidates;
     std::vector<float>& afCandidates = _afCandidateWorths;
+    std::vector<float>& afWorths = _afCandidatePlainWorths;
     afHired.clear();
     apCandidates.clear();
     afCandidates.clear();
+    afWorths.clear();
     for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
         afHired.push_back(pAdvisor != nullptr ? worth(*pAdvisor) : 0.0f);
     for (CAdvisor* pAdvisor : pGroup->GetAdvisors())
@@ -230,9 +232,11 @@ void CAIPlayer::ChooseAdvisor()
         const int iHome = pAdvisor->GetLocation();
         const CProvince* pHome = iHome > 0 && iHome < GetGameState().GetProvinceCount() ? GetGameState().GetProvince(iHome) : nullptr;
         apCandidates.push_back(pAdvisor);
-        afCandidates.push_back(AIDomestic::CandidateWorth(worth(*pAdvisor), pHome != nullptr && pHome->GetOwnerTag() == _tag));
+        const float fWorth = worth(*pAdvisor);
+        afWorths.push_back(fWorth);
+        afCandidates.push_back(AIDomestic::CandidateWorth(fWorth, pHome != nullptr && pHome->GetOwnerTag() == _tag));
     }
-    const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(afHired, afCandidates);
+    const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(afHired, afCandidates, afWorths);
     if (choice._iCandidate >= 0)
         PostAICommand(new CChangeAdvisorCommand(_tag, apCandidates[static_cast<std::size_t>(choice._iCandidate)], choice._iSeat));
 }
@@ -311,15 +315,17 @@ void CAIPlayer::SetInvestments()
     fFixed += static_cast<float>(pCountry->GetLandMaintenanceCost(CFixedPoint(1)).ToDouble());
     const auto& apEntries = pCountry->GetDistribution();
     std::vector<int> aiMonths;
+    std::vector<int> aiLevels;
     std::vector<float> afCurrent;
     for (int i = 0; i < static_cast<int>(apEntries.size()); ++i)
     {
         aiMonths.push_back(GetNextLevelMonth(*pCountry, i));
+        aiLevels.push_back(apEntries[static_cast<std::size_t>(i)]->GetLevel());
         afCurrent.push_back(static_cast<float>(apEntries[static_cast<std::size_t>(i)]->GetValue().ToDouble()));
     }
     const std::vector<float> afPlan =
         AIDomestic::PlanInvestments(fFixed, static_cast<float>(pCountry->GetEstimatedMonthlyIncome().ToDouble()), GetGameDate().GetMonth(),
-                                    static_cast<float>(pCountry->GetTreasury().ToDouble()), aiMonths);
+                                    static_cast<float>(pCountry->GetTreasury().ToDouble()), aiMonths, aiLevels);
     if (!AIDomestic::InvestmentsDiffer(afCurrent, afPlan))
         return;
     std::vector<CFixedPoint> afData;

@@ -144,7 +144,8 @@ private:
     // The advisor choice's worths and candidates; kept to be filled again.
     std::vector<float> _afHiredWorths;
     std::vector<CAdvisor*> _apAdvisorCandidates;
-    std::vector<float> _afCandidateWorths;
+    std::vector<float> _afCandidateWorths;         // with the own province's ten times
+    std::vector<float> _afCandidatePlainWorths;    // without
     bool _bKingSpawned = false;
     bool _bMonthBegun = false;      // the monthly step waits for the daily one
 };

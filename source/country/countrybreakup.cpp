@@ -76,7 +76,11 @@ void CCountry::BreakUp()
         else if (controller.GetIndex() != _tag.GetIndex())
         {
             pProvince->ChangeOwner(controller, today, true);
-            // An occupier taking what is not its core gains badboy with the relation rules.
+            if (!pProvince->IsCore(controller))
+            {
+                if (CCountry* pOccupier = PeekCountry(controller))
+                    pOccupier->AddBadboy(CFixedPoint(2));
+            }
         }
         std::vector<CUnit*> apRebels;
         for (CUnit* pUnit : pProvince->GetUnits())

@@ -167,8 +167,7 @@ namespace
         {
             if (!filter(*pCandidate))
                 continue;
-            // The yearly tax income joins the score with the treasury rules.
-            const int iScore = (pCandidate->GetPrestige() * CFixedPoint(200)).ToInt();
+            const int iScore = (pCandidate->GetPrestige() * CFixedPoint(200)).ToInt() + pCandidate->GetYearlyTaxIncome().ToInt();
             if (iScore > iBest)
             {
                 iBest = iScore;

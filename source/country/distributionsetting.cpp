@@ -265,8 +265,12 @@ CDate CTechnologySetting::GetEstimatedDate() const
 {
     const CCountry& country = *GetCountry();
     const CTechnologyState& state = *country.GetTechnology();
-    return EstimateDate(country.GetModifierTotal(_pTable->GetInvestmentModifierKind()), state.GetCost(_pTable),
-                        state.GetInvestment(_pTable));
+    // The modifier alone dated every table today in a world without investment modifiers, so
+    // the first table won every comparison: the income that would pay for the level counts.
+    const CFixedPoint fMonthly = country.GetEstimatedMonthlyIncome() + country.GetModifierTotal(_pTable->GetInvestmentModifierKind());
+    if (fMonthly <= CFixedPoint(0))
+        return DATE_NEVER;
+    return EstimateDate(fMonthly, state.GetCost(_pTable), state.GetInvestment(_pTable));
 }
 
 CString CTechnologySetting::GetTitle() const

@@ -92,8 +92,9 @@ public:
     // The date of the next level at that share, the money in, and what the level brings.
     CTooltip GetTooltip(CFixedPoint fShare) const override;
     int GetLevel() const override;
-    // The next level's date at the table's monthly investment modifier alone, no income;
-    // today when that is 0 or less, and never later than 9999.1.1.
+    // The next level's date if the whole estimated monthly income went to this table, with
+    // the table's monthly investment modifier: what the computer players compare to choose a
+    // table. 9999.1.1 when that pace is 0 or less or too slow for the calendar.
     CDate GetEstimatedDate() const override;
     CString GetTitle() const override;
     const CTechnologyTable* GetTable() const { return _pTable; }

@@ -56,6 +56,7 @@ void CTechnologyDatabase::Clear()
     _apTables.clear();
     _apGroups.clear();
     _asTableFiles.clear();
+    _fYearCost = DEFAULT_YEAR_COST;
 }
 
 void CTechnologyDatabase::Load(CPersistentReader& reader)
@@ -73,6 +74,8 @@ void CTechnologyDatabase::Load(CPersistentReader& reader)
             ReadTables(reader);
         else if (iKey == _KEYWORD_GROUPS_ && reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
             ReadGroups(reader);
+        else if (iKey == _KEYWORD_COST_ && !reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            ReadYearCost(reader);
         else
         {
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
@@ -147,6 +150,20 @@ void CTechnologyDatabase::ReadGroups(CPersistentReader& reader)
         _groupMap.Insert(pGroup);
     }
     reader.NextToken();
+}
+
+void CTechnologyDatabase::ReadYearCost(CPersistentReader& reader)
+{
+    CFixedPoint fCost;
+    reader.ReadFixedPoint(fCost);
+    if (fCost <= CFixedPoint(0))
+    {
+        // A level that costs nothing would be bought every month.
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "technology cost " << fCost.ToDouble() << " refused: it is not above 0"
+                                                    << std::endl;
+        return;
+    }
+    _fYearCost = static_cast<float>(fCost.ToDouble());
 }
 
 void CTechnologyDatabase::LoadLevels()

@@ -6,10 +6,14 @@
 // - LoadLevels (phase 2, after buildings, governments and ideas): reads each table's file of
 //   levels, which name buildings and governments by tag.
 //
+// technology.txt may also give "cost": the price of a year of research (a level costs it for
+// every year between its average year and the next level's), 250 when absent. A world sets
+// it to what its countries earn.
+//
 // Promises: a table file must be a relative name inside the common folder (else it is logged
 // and the table keeps no levels); a group modifier of 0 or below is refused with a log line,
-// since research costs divide by it; levels of tables given inline in technology.txt get
-// their building and government flags sized again in phase 2.
+// since research costs divide by it, and so is a cost of 0 or below; levels of tables given
+// inline in technology.txt get their building and government flags sized again in phase 2.
 #pragma once
 
 #include "database/tagmap.h"
@@ -52,11 +56,16 @@ public:
     const CString& GetTableFile(int iId) const { return _asTableFiles[static_cast<std::size_t>(iId)]; }
     // The index of the next unit type an enable makes: 1, 2, ... over every level read.
     int NextUnitTypeIndex() { return _iNextUnitTypeIndex++; }
+    // The price of a year of research, as the cost's single-precision product takes it.
+    float GetYearCost() const { return _fYearCost; }
+
+    static constexpr float DEFAULT_YEAR_COST = 250.0f;
 
 private:
     void Clear();
     void ReadTables(CPersistentReader& reader);
     void ReadGroups(CPersistentReader& reader);
+    void ReadYearCost(CPersistentReader& reader);
     void Dump() const;
 
     std::vector<CString> _asTableFiles;         // by table id; empty when given inline
@@ -65,6 +74,7 @@ private:
     std::vector<CTechnologyGroup*> _apGroups;   // index 0 the null group (not owned), rest owned
     CTagMap<CTechnologyGroup> _groupMap;
     int _iNextUnitTypeIndex;                    // from 1
+    float _fYearCost = DEFAULT_YEAR_COST;       // technology.txt's "cost"
 };
 
 CTechnologyDatabase* GetTechnologyDatabase();

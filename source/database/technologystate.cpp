@@ -124,7 +124,7 @@ CFixedPoint CTechnologyState::GetCost(const CTechnologyTable* pTable, int iLevel
         return CFixedPoint(0);
     const int iYear = pTable->GetLevel(iLevel)->GetAverageYear();
     const std::int64_t iGap = static_cast<std::int64_t>(pTable->GetLevel(iLevel + 1)->GetAverageYear()) - iYear;
-    CFixedPoint fCost(static_cast<float>(iGap) * 250.0f);
+    CFixedPoint fCost(static_cast<float>(iGap) * GetTechnologyDatabase()->GetYearCost());
     const CTechnologyGroup* pGroup = _pOwner ? _pOwner->GetTechnologyGroup() : GetNullTechnologyGroup();
     // The loader refuses groups at or below 0; the null group answers 0.01.
     fCost = fCost / pGroup->GetModifier();

@@ -169,7 +169,13 @@ int CRequestPeaceAction::AIEvaluate() const
     if (pRecipient == nullptr || !pRecipient->Exists() || GetActorCountry() == nullptr)
         return 0;
     const CWar* pWar = pRecipient->GetRelation(GetActor())->GetWar();
-    if (pWar == nullptr || pRecipient->GetOverlord().NamesCountry())
+    if (pWar == nullptr)
+        return 0;
+    // A subject leaves the peace to its overlord, while the overlord fights this war: one that
+    // has left it, or never joined, leaves the subject to make its own peace, or the war
+    // could never end.
+    const CCountryTag& overlord = pRecipient->GetOverlord();
+    if (overlord.NamesCountry() && (pWar->IsAttacker(overlord) || pWar->IsDefender(overlord)))
         return 0;
     const int iScore = pWar->CalcWarScore(GetRecipient(), GetActor());
     const CFixedPoint fResolve(pRecipient->GetWarConfidence());
@@ -182,12 +188,10 @@ int CRequestPeaceAction::AIEvaluate() const
             return 0;
     }
     const int iPrice = _terms.GetCost();
+    const CFixedPoint fFactor = pRecipient->IsNeighbour(GetActor()) ? CFixedPoint::FromRaw(2500) : CFixedPoint(6);
     CFixedPoint fResult;
     if (iPrice == 0 && !_terms.IsAnnex())
-    {
-        const CFixedPoint fFactor = pRecipient->IsNeighbour(GetActor()) ? CFixedPoint::FromRaw(2500) : CFixedPoint(6);
         fResult = (iAge > 6 ? CFixedPoint(iQuiet) * fFactor : CFixedPoint(0)) + (CFixedPoint(100) - fResolve);
-    }
     else if (_terms.IsDemand())
     {
         const int iX = (iPrice + iScore + 100) / 3;
@@ -209,6 +213,10 @@ int CRequestPeaceAction::AIEvaluate() const
             iDifference *= 2;
         fResult = CFixedPoint(iAccept + iDifference) + CFixedPoint::FromRaw(500) * (CFixedPoint(100) - fResolve);
     }
+    // A long war's years weigh like quiet months, whatever the terms: its skirmishes and
+    // sieges never leave it quiet, and a side confident of its strength would fight on for
+    // ever.
+    fResult += CFixedPoint(pWar->GetYearsWorn()) * fFactor;
     return fResult.ToInt();
 }
 

@@ -115,7 +115,9 @@ void CRevolts::MonthlyCountry(CCountry& country)
 
 CDate CRevolts::RebelYearsEnd(const CProvince& province)
 {
-    CDate end = province.FindControllerDate(Rebels());
+    // From the day the rebels took it this time: counted from their first hold ever, a
+    // province they once held would defect the month they take it again.
+    CDate end = province.FindLatestControllerDate(Rebels());
     end.AddYears(3);
     return end;
 }

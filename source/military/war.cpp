@@ -21,6 +21,8 @@
 
 namespace
 {
+    constexpr int UNWORN_MONTHS = 120;
+
     CList<CCountryTag>::CNode* FindIndex(const CList<CCountryTag>& side, int iIndex)
     {
         return side.FindIf([iIndex](const CCountryTag& tag) { return tag.GetIndex() == iIndex; });
@@ -286,6 +288,12 @@ bool CWar::ReadsSavedBattles() const
 {
     const CGameState* pState = PeekGameState();
     return pState != nullptr && pState->IsLoadedGame();
+}
+
+int CWar::GetYearsWorn() const
+{
+    const int iMonths = GetGameDate().GetTotalMonths() - GetStartDate().GetTotalMonths();
+    return iMonths > UNWORN_MONTHS ? (iMonths - UNWORN_MONTHS) / 12 : 0;
 }
 
 CDate CWar::GetLastHistoryDate() const

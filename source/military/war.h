@@ -81,6 +81,10 @@ public:
     bool ReadsSavedBattles() const override;
     const CDate& GetLastActionDate() const { return _lastActionDate; }
     void SetLastActionDate(const CDate& date) { _lastActionDate = date; }
+    // The whole years the war has run, to today, beyond its first ten. A long war wears both
+    // sides down: the peace rules weigh each such year as a month without action, which a
+    // war of ceaseless skirmishes or sieges never has.
+    int GetYearsWorn() const;
     // The date of the last history block dated after year 1; the default date when none.
     CDate GetLastHistoryDate() const;
     // The tag joined either side at some time, by the war's history (an ended war keeps no

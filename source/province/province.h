@@ -332,6 +332,9 @@ public:
     // History searches: the date of the block of the first matching entry, year 1 for none.
     CDate FindOwnerDate(const CCountryTag& tag) const;
     CDate FindControllerDate(const CCountryTag& tag) const;
+    // The block date of the latest controller entry naming the tag: when its present hold
+    // began, if it holds the province now.
+    CDate FindLatestControllerDate(const CCountryTag& tag) const;
     CDate FindAddCoreDate(const CCountryTag& tag) const;
     CDate FindBuildingDate(const CBuilding* pBuilding) const;
     int CountOwnerChanges() const;

@@ -704,6 +704,19 @@ CDate CProvince::FindControllerDate(const CCountryTag& tag) const
     });
 }
 
+CDate CProvince::FindLatestControllerDate(const CCountryTag& tag) const
+{
+    CDate latest;
+    if (!_pHistory)
+        return latest;
+    CString sTag = tag.GetText();
+    sTag.ToUpper();
+    CDate found;
+    if (_pHistory->GetIndex().FindLatest(_KEYWORD_CONTROLLER_, sTag, found))
+        latest = found;
+    return latest;
+}
+
 CDate CProvince::FindAddCoreDate(const CCountryTag& tag) const
 {
     if (!_pHistory)

@@ -23,6 +23,7 @@ TEST_F(AIAdmiralOperations, AFleetAtSeaAttacksAHostileZoneBesideItWhenItsCannons
 {
     UseCoast();
     StartWar("war", {"SWE"}, {"DAN"});
+    EnableTechnology("SWE", "blockade = yes");
     CAIAdmiral& admiral = SpawnAdmiral();
     const struct
     {
@@ -223,6 +224,9 @@ TEST_F(AIAdmiralOperations, AtWarTheCoastalZonesOffEnemyPortsAreBlockadeTargetsB
 
     StartWar("war", {"SWE"}, {"DAN"});
     admiral.UpdateBlockadeTargets();
+    EXPECT_TRUE(admiral.GetBlockadeTargets().empty()) << "without the technology of blockades";
+    EnableTechnology("SWE", "blockade = yes");
+    admiral.UpdateBlockadeTargets();
     // Zone 6 is off the ports of 3 and 4 (4 + 2), zone 5 off that of 2 (3); 7 is no coast.
     ASSERT_EQ(2u, admiral.GetBlockadeTargets().size());
     EXPECT_EQ(6, admiral.GetBlockadeTargets()[0]._pSeaZone->GetId());
@@ -258,6 +262,10 @@ TEST_F(AIAdmiralOperations, AtWarTheCoastalZonesOffEnemyPortsAreBlockadeTargetsB
     ASSERT_EQ(1u, admiral.GetBlockadeTargets().size());
     EXPECT_EQ(5, admiral.GetBlockadeTargets()[0]._pSeaZone->GetId());
     EXPECT_NE(nullptr, admiral.GetBlockadeFleets().Find(pDamaged));
+    // A fleet the King asks for near a zone (an exploration's) is a waiting blockade fleet
+    // first, even one in need of repair, before the war fleets.
+    EXPECT_EQ(pDamaged, _pKing->FindFleetNear(7));
+    EXPECT_NE(pDamaged, _pKing->FindWarFleetNear(7));
     // Zone 6 is covered now and is not listed again.
     admiral.UpdateBlockadeTargets();
     ASSERT_EQ(1u, admiral.GetBlockadeTargets().size());
@@ -271,6 +279,7 @@ TEST_F(AIAdmiralOperations, AZoneOffThePortsOfSeveralOwnersCountsOnlyThoseAtWarW
     // own; each pass asks afresh (Norway's war begins on the way and stays).
     UseCoast();
     StartWar("war", {"SWE"}, {"DAN"});
+    EnableTechnology("SWE", "blockade = yes");
     CAIAdmiral& admiral = SpawnAdmiral();
     const struct
     {

@@ -498,6 +498,7 @@ TEST_F(AIAdmiral, TheArmyBuildingPlanBuildsShipsForTheAdmiralsWantedFleet)
     CAIAdmiral& admiral = SpawnAdmiral();
     admiral.UpdateFleetSizes();
     ASSERT_EQ(16, admiral.GetWantedWarFleetSize());
+    SetTreasury("SWE", CFixedPoint(10000));
     auto* pPlan = new CAIBuildArmyPlan(_pKing.get());
     pPlan->AttachToParent(_pKing.get());
     _pKing->AddChild(pPlan);

@@ -13,13 +13,15 @@ namespace
     class AIBlockade : public AITest::CFleetTest
     {
     protected:
-        // Sweden at war with Denmark, an Admiral, and Denmark's ports of 3 and 4 worth the taxes.
+        // Sweden, whose technology knows blockades, at war with Denmark, an Admiral, and
+        // Denmark's ports of 3 and 4 worth the taxes.
         CAIAdmiral& SetUpWar(int iTax3 = 4, int iTax4 = 2)
         {
             UseCoast();
             Province(3).SetBaseTax(CFixedPoint(iTax3), false);
             Province(4).SetBaseTax(CFixedPoint(iTax4), false);
             _pWar = StartWar("war", {"SWE"}, {"DAN"});
+            EnableTechnology("SWE", "blockade = yes");
             return SpawnAdmiral();
         }
 

@@ -1,7 +1,7 @@
 // The army-building plan: its arithmetic (the land target, the target against enemies, the
 // cavalry share, the upkeep limit), its budget asked of the King and refilled after each
 // purchase, the regiment it raises and when it raises none, ships big or light by the draw,
-// and the leaders it asks for.
+// no order that its execution would refuse, and the leaders it asks for.
 #include "aitest.h"
 
 #include "ai/aibuildarmyplan.h"
@@ -98,6 +98,8 @@ namespace
             Province(1).AddCore(Tag("SWE"), false);
             Province(2).AddCore(Tag("SWE"), false);
             SetIncome(1000);
+            // The orders' own test asks the treasury for the cost when they execute.
+            SetTreasury("SWE", CFixedPoint(10000));
         }
 
         void TearDown() override
@@ -275,6 +277,37 @@ TEST_F(AIBuildArmy, AWarshipIsBigOrLightOnHalfTheDrawsAgainstTheSameHalvedFleet)
         plan.BuildShips();
         EXPECT_EQ(bLight ? 0u : 1u, Builds().size()) << iDay;
     }
+}
+
+TEST_F(AIBuildArmy, NoOrderGoesThatItsExecutionWouldRefuse)
+{
+    CUnitType* pBig = AddCategoryType("carrack", 2, "big_ship", {"SWE"});
+    AddCategoryType("caravel", 3, "light_ship", {"SWE"});
+    Province(1).SetPort(new CPort(&Province(1), 3));
+    Province(2).SetPort(new CPort(&Province(2), 3));
+    CAIBuildArmyPlan& plan = StartBuilder(5000.0f);
+    // The richer port is already raising a ship: the next one goes to the other port.
+    auto* pShip = new CMilitaryConstruction();
+    pShip->SetCountry(Tag("SWE"));
+    pShip->SetUnitType(pBig);
+    Province(2).AddConstruction(pShip);
+    plan.BuildShips();
+    ASSERT_EQ(1u, Builds().size());
+    EXPECT_EQ(1, Builds()[0]->GetProvince());
+
+    // A treasury short of the unit's cost: however full the budget, nothing is ordered.
+    const CFixedPoint fInfantry = Country("SWE").GetUnitCost(CUnitType::_TYPE_INFANTRY_, false);
+    const CFixedPoint fShips = std::min(Country("SWE").GetUnitCost(CUnitType::_TYPE_BIG_SHIP_, false),
+                                        Country("SWE").GetUnitCost(CUnitType::_TYPE_LIGHT_SHIP_, false));
+    ASSERT_GT(fInfantry, CFixedPoint(0));
+    SetTreasury("SWE", std::min(fInfantry, fShips) - CFixedPoint::FromRaw(1));
+    Posted().DeleteAll();
+    plan.BuildShips();
+    plan.BuildLandUnit();
+    EXPECT_TRUE(Builds().empty());
+    SetTreasury("SWE", fInfantry);
+    plan.BuildLandUnit();
+    EXPECT_EQ(1u, Builds().size());
 }
 
 TEST_F(AIBuildArmy, ALeaderIsAskedForOnlyWhenTheCountryMayHaveOneAndItCostsMoreThanTheBudget)

@@ -45,10 +45,21 @@ namespace
         }
 
         // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,
-        // Finland's 7; every capital known to Sweden but the ones named.
-        void UseCountries(std::initializer_list<const char*> apUnknown = {})
+        // Finland's 7; every capital known to Sweden but the ones named. In a row, each
+        // borders the next.
+        void UseCountries(std::initializer_list<const char*> apUnknown = {}, bool bInARow = false)
         {
-            MakeProvinces(12);
+            if (bInARow)
+            {
+                // 1 to 7 in a row of a small map, and 9 apart.
+                std::vector<int> aGrid(12 * 3, K);
+                for (int i = 1; i <= 7; ++i)
+                    aGrid[static_cast<std::size_t>(12 + i)] = i;
+                aGrid[12 + 10] = 9;
+                UseSmallMap(12, 3, aGrid, 12, 12);
+            }
+            else
+                MakeProvinces(12);
             for (int i : {1, 2, 3})
                 GiveCity(i, "SWE", 0);
             GiveCity(4, "DAN", 0);
@@ -391,6 +402,32 @@ TEST_F(AIDiplomat, ThePeacetimeWarTargetDecisionIsTheFullScoresWhateverItLeavesU
     EXPECT_GT(iDecided, 0);
 }
 
+TEST_F(AIDiplomat, BeyondTenYearsOfWarEachYearWeighsLikeAQuietMonthThoughTheFightingGoesOn)
+{
+    UseCountries();
+    SpawnKing();
+    // No armies: both sides fully confident, the score even; Denmark is no neighbour.
+    CWar* pWar = StartDatedWar("SWE", "DAN");
+    const CDate start = GetGameState().GetDate();
+    for (const auto& [iYears, bProposal] : {std::pair{10, false}, std::pair{30, true}})
+    {
+        CDate today = start;
+        today.AddYears(iYears);
+        GetGameState().SetDate(today);
+        // A skirmish today.
+        pWar->SetLastActionDate(today);
+        ASSERT_EQ(100, Country("SWE").GetWarConfidence());
+        for (std::uint32_t iSeed : {1u, 2u, 3u, 4u})
+        {
+            SeedAIRandom(iSeed);
+            CAIDiplomatAgent fresh(_pKing.get());
+            fresh.EvaluatePeace(Tag("DAN"));
+            // Twenty worn years of ten each: a chance of 200, a certain demand.
+            EXPECT_EQ(bProposal, PeaceOf(fresh) != nullptr) << iYears << " years, seed " << iSeed;
+        }
+    }
+}
+
 TEST_F(AIDiplomat, PeaceIsSoughtOnlyInAWarALeaderFightsAndNotBeforeSixToNineMonths)
 {
     UseCountries();
@@ -450,11 +487,13 @@ TEST_F(AIDiplomat, AnEnemyThatCanBeAnnexedIsDemandedWholeAboveEverything)
     EXPECT_FLOAT_EQ(99999.0f, agent.GetBestScore());
 }
 
-TEST_F(AIDiplomat, ConcessionsGiveUpClaimsFirstLandOnlyFromABudgetAboveTenAndThePoorestFirst)
+TEST_F(AIDiplomat, ConcessionsGiveUpClaimsFirstLandOnlyFromABudgetAboveTenAndThePoorestNextToTheEnemyFirst)
 {
-    UseCountries();
+    UseCountries({}, true);
     Give(2, "SWE", 3);
     Give(3, "SWE", 0);
+    // Poorer than 2, but touching nothing of Denmark's: never given.
+    Give(9, "SWE", 1);
     Give(5, "DAN", 2);
     Province(5).AddCore(Tag("SWE"), false);
     Country("SWE").AddToTreasury(CFixedPoint(1000));
@@ -467,7 +506,8 @@ TEST_F(AIDiplomat, ConcessionsGiveUpClaimsFirstLandOnlyFromABudgetAboveTenAndThe
     } cases[] = {
         // 3 x (12 / 5) = 6: the claim on 5 (worth 3) costs 1, 5 left is too little for land.
         {-12, {}, 125},
-        // 36: the claim costs 1; then 3 without tax first (2), 2 (8); 25 left.
+        // 36: the claim costs 1; then 3 without tax first (2), beside Denmark's 4, and 2 (8),
+        // beside 3 given with it; 25 left.
         {-60, {3, 2}, 625},
     };
     for (const auto& test : cases)
@@ -483,6 +523,26 @@ TEST_F(AIDiplomat, ConcessionsGiveUpClaimsFirstLandOnlyFromABudgetAboveTenAndThe
         EXPECT_EQ(test._iMoney, terms.GetTreasury()) << test._iWarScore;
         EXPECT_FLOAT_EQ(52.0f, agent.GetBestScore());
     }
+}
+
+TEST_F(AIDiplomat, ADemandTakesOccupiedLandOnlyNextToOwnLandOrToLandTakenWithIt)
+{
+    UseCountries({}, true);
+    Country("DAN").SetCapital(5);
+    Give(4, "DAN", 4);
+    Give(9, "DAN", 8);      // the richest, but apart from Sweden
+    Country("DAN").AddToTreasury(CFixedPoint(1000));
+    StartDatedWar("SWE", "DAN");
+    Occupy(4, "SWE");
+    Occupy(9, "SWE");
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    agent.DemandTerms(Tag("DAN"), 40);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    const CPeaceOffer terms = pPeace->GetTerms();
+    EXPECT_EQ(std::vector<int>{4}, terms.GetProvinces());
+    EXPECT_GT(terms.GetTreasury(), 0);
 }
 
 TEST_F(AIDiplomat, ADemandGoesOnAtABudgetOfExactlyZeroAndNeverAsksForLandWithoutTax)

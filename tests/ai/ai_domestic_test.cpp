@@ -76,6 +76,34 @@ namespace
         EXPECT_FLOAT_EQ(0.3f, AIDomestic::CandidateWorth(0.3f, false));
     }
 
+    // Two advisors of one kind from the country's own provinces, one hired, one waiting: the
+    // ten times pick the candidate but do not make it better than its twin, so the seats stay
+    // as they are; a waiting advisor of a better kind still takes the lowest seat.
+    TEST(AIDomestic, AnOwnProvincesTenTimesChooseTheCandidateButDoNotMakeItBetterThanAHiredTwin)
+    {
+        const struct
+        {
+            std::vector<float> _afHired;
+            std::vector<float> _afWorths;
+            std::vector<bool> _abOwn;
+            int _iCandidate;
+        } cases[] = {
+            {{5.0f, 2.0f, 3.0f}, {2.0f}, {true}, -1},               // the twin of the lowest
+            {{5.0f, 2.0f, 3.0f}, {2.5f}, {true}, 0},                // better, from home
+            {{5.0f, 2.0f, 3.0f}, {1.5f, 2.2f}, {true, false}, -1},  // the home one wins, and is worse
+            {{5.0f, 2.0f, 3.0f}, {0.5f, 2.2f}, {false, false}, 1},
+            {{5.0f, 2.0f}, {0.5f, 2.2f}, {true, false}, 0},         // a free seat: the home one
+        };
+        for (const auto& test : cases)
+        {
+            std::vector<float> afScores;
+            for (std::size_t i = 0; i < test._afWorths.size(); ++i)
+                afScores.push_back(AIDomestic::CandidateWorth(test._afWorths[i], test._abOwn[i]));
+            EXPECT_EQ(test._iCandidate, AIDomestic::ChooseAdvisor(test._afHired, afScores, test._afWorths)._iCandidate)
+                << test._afWorths.size() << " " << test._afHired.size();
+        }
+    }
+
     TEST(AIDomestic, TheGovernmentChainFollowsTheBestSoFar)
     {
         // 0 the current; "B" a better one the current converts to; "C" better still, which only
@@ -144,6 +172,29 @@ namespace
         afPlan = AIDomestic::PlanInvestments(0.0f, 0.0f, 0, -1.0f, aiMonths);
         for (const float fValue : afPlan)
             EXPECT_TRUE(std::isfinite(fValue));
+    }
+
+    TEST(AIDomestic, OfLevelsDueInTheSameMonthTheLowerOneTakesTheMoney)
+    {
+        struct SCase
+        {
+            std::vector<int> _aiMonths;
+            std::vector<int> _aiLevels;
+            std::size_t _iTarget;
+        };
+        const std::vector<SCase> aCases = {
+            {{-1, -1, 9, 9, 9}, {0, 0, 7, 5, 6}, 3},     // all in one month: the lowest level
+            {{-1, -1, 9, 9, 9}, {0, 0, 5, 5, 5}, 2},     // and of equal levels the first
+            {{-1, -1, 9, 8, 9}, {0, 0, 3, 9, 3}, 3},     // an earlier month beats a lower level
+            {{-1, -1, -1, 9, 9}, {0, 0, 1, 7, 6}, 4},    // a level that never comes is no candidate
+            {{-1, -1, 9, 9, 9}, {}, 2},                  // without levels, the first
+        };
+        for (const SCase& test : aCases)
+        {
+            const std::vector<float> afPlan = AIDomestic::PlanInvestments(0.0f, 100.0f, 0, 1000.0f, test._aiMonths, test._aiLevels);
+            for (std::size_t i = 0; i < afPlan.size(); ++i)
+                EXPECT_FLOAT_EQ(i == test._iTarget ? 1.0f : 0.0f, afPlan[i]) << test._iTarget << " " << i;
+        }
     }
 
     TEST(AIDomestic, OnlyADifferenceAboveAHundredthIsPosted)
@@ -301,17 +352,17 @@ TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtItsSettingsEstimateAndNeve
     const CCountry& sweden = Country("SWE");
     ASSERT_EQ(5u, sweden.GetDistribution().size());
     const int iToday = 1450 * 12;
-    // The treasury, stability and an entry past the list have no level; without a pace the
-    // estimate is today.
+    // The treasury, stability and an entry past the list have no level; without income or a
+    // pace no level comes at all.
     for (const int iEntry : {-1, 0, 1, 5})
         EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, iEntry)) << iEntry;
-    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
-    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 3));
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 3));
 
     Modifiers("trade_investment = 400 last_investment = 1000");
     const int iMonths = MonthsAtPace(400.0);
     ASSERT_GT(iMonths, 1);
-    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 2));
     EXPECT_EQ(iToday + iMonths, CAIPlayer::GetNextLevelMonth(sweden, 3));
     // A table at its last level has no next one, whatever its pace.
     EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 4));
@@ -319,6 +370,11 @@ TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtItsSettingsEstimateAndNeve
     Modifiers("trade_investment = 0.001");
     ASSERT_GT(MonthsAtPace(0.001), (9999 - 1450) * 12);
     EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 3));
+    // The whole income would pay for either table: it counts for both, beside the pace.
+    Modifiers("trade_investment = 400");
+    ReadInto("SWE", "estimated_monthly_income = 100");
+    EXPECT_EQ(iToday + MonthsAtPace(100.0), CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday + MonthsAtPace(500.0), CAIPlayer::GetNextLevelMonth(sweden, 3));
 }
 
 TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevelAndIsPostedOnlyWhenItDiffers)
@@ -332,14 +388,17 @@ TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevel
         const char* _pModifiers;
         std::vector<CFixedPoint> _afPlan;
     } cases[] = {
-        // Both estimated today: the first table.
+        // The income alone dates both levels alike: the first table.
         {"", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
-        // Without a pace a table's level is estimated today, before one with a pace.
-        {"land_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
-        // Both paced: the faster one's level comes first, and the table at its last level,
-        // estimated today for want of a pace, is none to invest in.
-        {"land_investment = 800 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
-        {"land_investment = 100 trade_investment = 400", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        // A pace beside the income brings a table's level sooner.
+        {"trade_investment = 50", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        // Both paced: the faster one's level comes first, and the table at its last level is
+        // none to invest in, however fast.
+        {"land_investment = 800 trade_investment = 400 last_investment = 5000",
+         {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
+        // A pace that eats the income never reaches the level.
+        {"land_investment = -100", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        {"land_investment = 300 trade_investment = 100", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
     };
     for (const auto& test : cases)
     {

@@ -887,6 +887,27 @@ TEST_F(ArmyPlans, TheDailyStepSendsOnlyTheArmiesWhoseCopyChanged)
     EXPECT_TRUE(PostedOf<CSetArmyPlansCommand>().empty());
 }
 
+TEST_F(ArmyPlans, AnArmyMergedAwayTheSameDaySendsNoPlan)
+{
+    UseShores();
+    MakeComputerLed("SWE");
+    CAIPlanTransport& plan = TransportKing();
+    CArmy* pReceiver = Army(2, 1);
+    CArmy* pMerged = Army(2, 1);
+    pReceiver->SetPlannedTarget(4);
+    pMerged->SetPlannedTarget(4);
+    CList<CUnit*> armies;
+    armies.AddTail(pMerged);
+    ASSERT_TRUE(plan.MergeWithUnits(pReceiver, &armies, false));
+    Posted().DeleteAll();
+    // The merge runs before the day's plans: only the receiver's plan goes.
+    _apPlayers.back()->PostArmyPlans();
+    const std::vector<const CSetArmyPlansCommand*> apSent = PostedOf<CSetArmyPlansCommand>();
+    ASSERT_EQ(1u, apSent.size());
+    ASSERT_EQ(1u, apSent[0]->GetEntries().size());
+    EXPECT_EQ(pReceiver->GetId(), apSent[0]->GetEntries()[0]._idArmy);
+}
+
 TEST_F(ArmyPlans, TheCountOfChangedPlansIsTheWalksAndNoneChangedSendsNothing)
 {
     UseShores();

@@ -1,6 +1,6 @@
 // The religion plan and its missionaries: the bribe budget, which cardinal is bribed, when a
 // missionary plan starts and where it goes, the tolerances, the change of religion, and a
-// missionary plan that gives up taking the religion plan with it.
+// missionary plan that gives up ending alone while the religion plan goes on.
 #include "aitest.h"
 
 #include "ai/aigenocideplan.h"
@@ -382,7 +382,7 @@ TEST_F(AIReligion, AMissionGoesOnceTheKingHasPaidItsCost)
     EXPECT_FLOAT_EQ(400.0f, held());
 }
 
-TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlanAndItsMoneyGoesToTheKing)
+TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpAloneItsMoneyGoesToTheKingAndTheReligionPlanGoesOn)
 {
     Province(2).SetReligion(Religion("orthodox"), false);
     Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(1));
@@ -400,21 +400,27 @@ TEST_F(AIReligion, AMissionToAProvinceThatChangedHandsGivesUpEndsTheReligionPlan
     for (int i = 0; i < CAIKing::_REQUEST_CATEGORY_COUNT_; ++i)
         king.ProcessRequests(i);
     EXPECT_TRUE(PostedOf<CSendMissionaryCommand>().empty());
-    EXPECT_EQ(nullptr, king.GetReligionPlan());
-    for (CAIObject* pChild : king.GetChildren())
-        EXPECT_EQ(nullptr, dynamic_cast<CAIGenocidePlan*>(pChild));
+    ASSERT_EQ(pReligion, king.GetReligionPlan());
+    EXPECT_TRUE(pReligion->IsActive());
+    EXPECT_TRUE(pReligion->GetChildren().IsEmpty());
     // Every ducat is the King's or another holder's again.
     float fHeld = king.GetMoney();
     for (CAIObject* pHolder : king.GetHolders(CAIKing::_REQUEST_MONEY_))
         fHeld += pHolder->GetMoney();
     EXPECT_FLOAT_EQ(fTreasury, fHeld);
-    // Deleted with the King's next think; the religious decisions end until a new King.
+
+    // The next province of another faith gets the next missionary plan.
+    Province(3).SetReligion(Religion("orthodox"), false);
+    pReligion->Think();
+    CAISendMissionaryPlan* pNext = MissionaryPlan(*pReligion);
+    ASSERT_NE(nullptr, pNext);
+    EXPECT_EQ(&Province(3), pNext->GetTarget());
     king.Think();
     king.DailyUpdate();
-    EXPECT_EQ(nullptr, king.GetReligionPlan());
+    EXPECT_EQ(pReligion, king.GetReligionPlan());
 }
 
-TEST_F(AIReligion, AMissionGivingUpInTheReligionPlansStepEndsItButTheStepRunsToItsEnd)
+TEST_F(AIReligion, AMissionGivingUpInTheReligionPlansStepLeavesThePlanToRunItsStep)
 {
     Province(2).SetReligion(Religion("orthodox"), false);
     Country("SWE").UpdateStatistics();
@@ -434,11 +440,14 @@ TEST_F(AIReligion, AMissionGivingUpInTheReligionPlansStepEndsItButTheStepRunsToI
     Country("SWE").SetEnvoys(ENVOY_MISSIONARY, CFixedPoint(1));
     Posted().DeleteAll();
     plan.Think();
-    EXPECT_FALSE(plan.IsActive());
+    EXPECT_TRUE(plan.IsActive());
+    EXPECT_TRUE(plan.GetChildren().IsEmpty());
     EXPECT_TRUE(PostedOf<CSendMissionaryCommand>().empty());
-    for (CAIObject* pChild : _pKing->GetChildren())
-        EXPECT_NE(&plan, pChild);
-    // Begun active, the step still set the tolerances.
+    // The rest of the step ran: the tolerances were set.
     EXPECT_EQ(1u, PostedOf<CChangeToleranceCommand>().size());
     _pKing->Think();
+    bool bKept = false;
+    for (CAIObject* pChild : _pKing->GetChildren())
+        bKept = bKept || pChild == &plan;
+    EXPECT_TRUE(bKept);
 }

@@ -94,7 +94,7 @@ TEST_F(CountryModifierSet, RebuildGivesTheHandWorkedTotals)
         {_KEYWORD_DIPLOMATS_, 2000 + 250},                       // base values, ruler
         {_KEYWORD_MISSIONARIES_, 500 + 200},                     // base values, catholic
         {_KEYWORD_LEADER_SHOCK_, 1000 + 700},                    // government, ruler
-        {_KEYWORD_BADBOY_, -25},                                 // ruler
+        {_KEYWORD_BADBOY_, -3000 - 25},                          // base values, ruler
         {_KEYWORD_STABILITY_INVESTMENT_, 6000},                  // ruler
         {_KEYWORD_MAX_WAR_EXHAUSTION_, 10000},                   // base values
         {_KEYWORD_BUILD_COST_, 0},                               // inflation 0

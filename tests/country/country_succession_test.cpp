@@ -235,6 +235,41 @@ TEST_F(CountrySuccessionTest, ATwiceMarriedComputerCountryFallsToARegentAndASucc
     EXPECT_FALSE(pReadBack->IsValid());
 }
 
+// Of two married claimants the one of higher score leads the war: prestige x 200 and the yearly
+// tax income, so a richer one of equal prestige comes first, whatever the list's order.
+TEST_F(CountrySuccessionTest, TheRicherClaimantOfEqualPrestigeLeadsTheSuccessionWar)
+{
+    StartSession(CSession::_MODE_HOST_);
+    LoadBaseValues("global_tax_modifier = 1");
+    Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Crown("NOR", "Olav", "1440.1.1");
+    Give(1, "SWE", 2);
+    Give(2, "DAN", 2);
+    Give(3, "NOR", 9);
+    Marry("SWE", "DAN");
+    Marry("SWE", "NOR");
+    for (const char* pTag : {"DAN", "NOR"})
+        Country(pTag).UpdateModifiers();
+    ASSERT_LT(Country("DAN").GetYearlyTaxIncome(), Country("NOR").GetYearlyTaxIncome());
+    ASSERT_EQ(Country("DAN").GetPrestige(), Country("NOR").GetPrestige());
+    CAIPlayer computer(Tag("SWE"));
+    Country("SWE").SetAI(&computer);
+    ScriptDeath(99, 99, 3);
+    EXPECT_FALSE(Country("SWE").OnPersonalUnion());
+    Country("SWE").SetAI(nullptr);
+
+    ASSERT_EQ(1, Posted().GetCount());
+    std::unique_ptr<CCommand> pCommand(Posted().GetHead()->GetValue());
+    Posted().Clear();
+    ASSERT_NE(nullptr, dynamic_cast<CCreateSuccessionWarCommand*>(pCommand.get()));
+    pCommand->Execute();
+    CWar* pWar = Country("DAN").GetRelation(Tag("NOR"))->GetWar();
+    ASSERT_NE(nullptr, pWar);
+    EXPECT_TRUE(pWar->IsAttacker(Tag("NOR")));
+    EXPECT_TRUE(pWar->IsDefender(Tag("DAN")));
+}
+
 // With only one married country left to claim the throne, an ordinary heir follows.
 TEST_F(CountrySuccessionTest, ASuccessionWarWithOneClaimantGivesAnOrdinaryHeir)
 {

@@ -145,15 +145,16 @@ TEST_F(InvestmentSettings, EachSliderDescribesItsTargetForTheProposedShare)
         // 20 x 0.25 + 2 = 7 a month for the 50 left: 1 + 7.142 months, truncated to 8.
         {"stability", 250, "Stability", 0, 500, "Stability 1 by November 1500",
          "50.0 / 100\n5 a month" + Sources(swe, iStability).ToStdString(), "1.1.1"},
-        // 20 x 0.5 + 3 = 13 a month for the 750 left: 1 + 57.69 months; alone the 3 take 251.
+        // 20 x 0.5 + 3 = 13 a month for the 750 left: 1 + 57.69 months. The estimate of the
+        // next level counts the whole income, 20 + 3 a month: 1 + 32.6 months.
         {"land", 500, "Land research", 0, 250, "Land (1) by January 1505\n250 / 1000\n10.0 a month" + Sources(swe, iLand).ToStdString(),
-         sLandEffect.ToStdString(), "1521.2.1"},
+         sLandEffect.ToStdString(), "1502.12.1"},
         // A share of 0 still has the modifier: 1 + 250 months.
         {"land", 0, "Land research", 0, 250, "Land (1) by February 1521\n250 / 1000\n0.0 a month" + Sources(swe, iLand).ToStdString(),
-         sLandEffect.ToStdString(), "1521.2.1"},
+         sLandEffect.ToStdString(), "1502.12.1"},
         // The last level: no next cost, so the progress is the quotient by zero. The key without
-        // a text shows as itself; no pace at all gives today.
-        {"naval", 500, "TECH_naval_TITLE", 2, -1, "At the top", "", "1500.3.1"},
+        // a text shows as itself; the 1.0 that a cost below 1 counts as takes a month.
+        {"naval", 500, "TECH_naval_TITLE", 2, -1, "At the top", "", "1500.4.1"},
     };
     for (const auto& c : aCases)
     {
@@ -200,19 +201,23 @@ TEST_F(InvestmentSettings, StabilityTextsAtTheTopAndBelowZero)
     EXPECT_EQ("99.5 / 100\n0 a month" + sSources.ToStdString(), tooltip._sDelayedText.ToStdString());
 }
 
+// The estimate a computer player compares: the whole estimated income and the modifier pay
+// for the 750 left; a pace of nothing or less never gets there.
 TEST_F(InvestmentSettings, EstimatesAtAPaceOfNothingOrLessAndAtAVerySlowOne)
 {
-    const struct { const char* _pModifier; const char* _pDate; } aCases[] = {
-        {"0", "1500.3.1"},          // a quotient of -0.001: today
-        {"-3", "1500.3.1"},         // never reached; no date before today is shown
-        {"0.001", "9999.1.1"},      // 750,001 months: beyond the calendar's end
-        {"1000", "1500.4.1"},       // less than one month's pace left still takes a month
+    const struct { const char* _pIncome; const char* _pModifier; const char* _pDate; } aCases[] = {
+        {"20", "0", "1503.5.1"},        // the income alone: 1 + 37.5 months
+        {"0", "0", "9999.1.1"},         // no money at all: never, not today
+        {"20", "-20", "9999.1.1"},      // a modifier that eats the income
+        {"20", "-23", "9999.1.1"},      // and one that eats more
+        {"0.001", "0", "9999.1.1"},     // 750,001 months: beyond the calendar's end
+        {"980", "20", "1500.4.1"},      // less than one month's pace left still takes a month
     };
     for (const auto& c : aCases)
     {
         LoadBaseValues(std::string("land_investment = ") + c._pModifier);
-        CCountry& swe = Prepare("SWE", "technology = { land = { 0 250 } }");
-        EXPECT_EQ(c._pDate, Setting(swe, "land").GetEstimatedDate().ToString().ToStdString()) << c._pModifier;
+        CCountry& swe = Prepare("SWE", std::string("technology = { land = { 0 250 } } estimated_monthly_income = ") + c._pIncome);
+        EXPECT_EQ(c._pDate, Setting(swe, "land").GetEstimatedDate().ToString().ToStdString()) << c._pIncome << " " << c._pModifier;
     }
 }
 

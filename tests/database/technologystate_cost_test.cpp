@@ -93,6 +93,44 @@ TEST_F(TechnologyStateCost, CostFollowsGapGroupSizeModifiersAndAheadPenalty)
     EXPECT_EQ(CFixedPoint(0), state.GetCost(_pMain, 2));
 }
 
+// technology.txt's cost is the price of a year of research; what it cannot be is refused with
+// an Error line and leaves 250.
+TEST_F(TechnologyStateCost, TheFilesCostPricesAYearOfResearchAndOnlyAPositiveOneIsTaken)
+{
+    const struct
+    {
+        const char* _pLine;
+        CFixedPoint _fCost;     // of level 0 to 1, a gap of 20 years
+        bool _bRefused;
+    } aCases[] = {
+        {"", CFixedPoint(5000), false},
+        {"cost = 13\n", CFixedPoint(260), false},
+        {"cost = 2.5\n", CFixedPoint(50), false},
+        {"cost = 0\n", CFixedPoint(5000), true},
+        {"cost = -13\n", CFixedPoint(5000), true},
+    };
+    for (const auto& test : aCases)
+    {
+        const int iRefusals = CountLog("technology cost ");
+        ScriptTest::CMemoryReader reader(std::string(test._pLine) +
+                                             "tables = { main = { technology = { average_year = 1450 } technology = { average_year = 1470 } } }\n"
+                                             "groups = { unit = 1 }\n",
+                                         false, "technology.txt");
+        GetTechnologyDatabase()->Load(reader.Get());
+        GetTechnologyDatabase()->LoadLevels();
+        _owner._pGroup = GetTechnologyDatabase()->FindGroup("unit");
+        CTechnologyState state(&_owner);
+        EXPECT_EQ(test._fCost, state.GetCost(GetTechnologyDatabase()->FindTable("main"))) << test._pLine;
+        EXPECT_EQ(test._bRefused ? iRefusals + 1 : iRefusals, CountLog("technology cost ")) << test._pLine;
+    }
+    // A load without the key prices the years at 250 again.
+    ScriptTest::CMemoryReader reader("tables = { main = { technology = { average_year = 1450 } technology = { average_year = 1451 } } }\n",
+                                     false, "technology.txt");
+    GetTechnologyDatabase()->Load(reader.Get());
+    GetTechnologyDatabase()->LoadLevels();
+    EXPECT_FLOAT_EQ(250.0f, GetTechnologyDatabase()->GetYearCost());
+}
+
 TEST_F(TechnologyStateCost, SizeFactorByCities)
 {
     CTechnologyState state(&_owner);

@@ -3,6 +3,7 @@
 // form that travels inside a peace request.
 #include "../gamestate/smallworld.h"
 
+#include "country/vassal.h"
 #include "diplomacy/peaceoffer.h"
 #include "diplomacy/requestpeaceaction.h"
 
@@ -255,4 +256,64 @@ TEST_F(PeaceOfferTest, ARecipientWithoutProvincesTakesAComputersTermsAndACheapDe
             << c._bHoldsNone << c._bHumanActor << c._bDemand << " " << c._iTreasury << " stage " << c._iStage;
     }
     GetGameState().SetController(Tag("AAA"), CGameStateBase::_CONTROLLER_COMPUTER_);
+}
+
+TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordFightsTheWar)
+{
+    // Two years on, the even war is old enough for a white peace to be weighed.
+    CDate later = GetGameDate();
+    later.AddYears(2);
+    GetGameState().SetDate(later);
+    const auto chance = [] { return CRequestPeaceAction(Tag("AAA"), Tag("DDD"), CPeaceOffer(), GetGameDate()).AIEvaluate(); };
+    const int iFree = chance();
+    ASSERT_GT(iFree, 0);
+
+    // EEE stands aside: its subject makes its own peace.
+    std::shared_ptr<CVassal> pAside = Conclude<CVassal>("EEE", "DDD");
+    ASSERT_EQ(Tag("EEE").GetIndex(), Country("DDD").GetOverlord().GetIndex());
+    EXPECT_EQ(iFree, chance());
+    pAside->Deactivate();
+    GetGameState().GetDiplomacy().RemoveRelation(pAside.get(), false);
+
+    // BBB leads DDD's side: the peace is BBB's to make.
+    Conclude<CVassal>("BBB", "DDD");
+    ASSERT_EQ(Tag("BBB").GetIndex(), Country("DDD").GetOverlord().GetIndex());
+    EXPECT_EQ(0, chance());
+    // Once BBB has left the war, DDD answers for itself again.
+    _pWar->RemoveDefender(Tag("BBB"), false);
+    EXPECT_EQ(iFree, chance());
+}
+
+TEST_F(PeaceOfferTest, BeyondTenYearsEachYearOfWarWeighsLikeAQuietMonthWhateverTheTerms)
+{
+    CPeaceOffer white;
+    CPeaceOffer demand;
+    demand.SetDemand(true);
+    demand.SetTreasury(50);
+    const CDate start = GetGameDate();
+    const auto after = [&](int iMonths)
+    {
+        CDate date = start;
+        date.AddMonths(iMonths);
+        GetGameState().SetDate(date);
+        // A skirmish today: never a quiet month.
+        _pWar->SetLastActionDate(date);
+    };
+    const auto answer = [](const CPeaceOffer& terms)
+    { return CRequestPeaceAction(Tag("AAA"), Tag("BBB"), terms, GetGameDate()).AIEvaluate(); };
+
+    after(24);
+    EXPECT_EQ(0, _pWar->GetYearsWorn());
+    const int iWhite = answer(white);
+    const int iDemand = answer(demand);
+    after(131);
+    EXPECT_EQ(0, _pWar->GetYearsWorn());
+    EXPECT_EQ(iWhite, answer(white));
+    after(132);
+    EXPECT_EQ(1, _pWar->GetYearsWorn());
+    // Neither borders the other: each worn year counts six.
+    after(360);
+    ASSERT_EQ(20, _pWar->GetYearsWorn());
+    EXPECT_EQ(iWhite + 120, answer(white));
+    EXPECT_EQ(iDemand + 120, answer(demand));
 }

@@ -158,7 +158,7 @@ TEST_F(HistorySetsBundledProvincesTest, HistoryReplaysOntoTheProvincesBothWays)
     // Khwarazm: natives, nobody's.
     CProvince& khwarazm = Province(101);
     EXPECT_TRUE(khwarazm.GetOwnerTag().IsNull());
-    EXPECT_EQ(CFixedPoint(925), khwarazm.GetNativeSize());
+    EXPECT_EQ(CFixedPoint(9), khwarazm.GetNativeSize());
     EXPECT_EQ(4, khwarazm.GetNativeFerocity());
     EXPECT_EQ(2, khwarazm.GetNativeHostileness());
     // Piemonte lies in the empire, and the empire knows it.

@@ -27,10 +27,11 @@ TEST_F(ResearchCostGameDateTest, ALevelOfAPastYearCostsNoPenaltyAndAFutureOneDoe
     LoadHistory();
     GetHistoryDatabase()->Execute(DATE_BEGINNING, DATE_YEAR_TWO);
     GetHistoryDatabase()->Execute(DATE_YEAR_TWO, CDate("1453.5.30"));
-    // Land level 6 is of 1478: by 1500 it is no longer ahead of its time.
+    // Land level 6 is of 1478: by 1500 it is no longer ahead of its time. Its 13 years cost
+    // 8 each (technology.txt's cost), for Sweden's size half that.
     const CFixedPoint fIn1500 = LandCostOn("1500.1.1", 6);
-    EXPECT_EQ(CFixedPoint(1625), fIn1500);
+    EXPECT_EQ(CFixedPoint(52), fIn1500);
     EXPECT_EQ(fIn1500, LandCostOn("1650.6.1", 6));
     // 25 years ahead at the start: 1 + 0.05 x 25 x 25 times the price.
-    EXPECT_EQ(CFixedPoint::FromRaw(52406250), LandCostOn("1453.5.30", 6));
+    EXPECT_EQ(CFixedPoint::FromRaw(1677000), LandCostOn("1453.5.30", 6));
 }

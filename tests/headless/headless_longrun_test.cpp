@@ -2,9 +2,9 @@
 // the same save and the same checksum file, and so do a host and two clients on 127.0.0.1;
 // no machine writes a line of an error channel; the first run's tally shows the computer
 // players declaring wars, asking for peace and making it, and their navies sailing, merging,
-// passing ships and starting blockades. A checksum every CHECKSUM_DAYS days keeps the runs
-// inside the test command's time in the sanitised build; the saves compare the whole state at
-// the end.
+// passing ships and starting blockades, and its campaign report has every figure. A checksum
+// every CHECKSUM_DAYS days keeps the runs inside the test command's time in the sanitised
+// build; the saves compare the whole state at the end.
 #include "foundation/errorloglines.h"
 #include "headlessprocess.h"
 
@@ -61,9 +61,12 @@ protected:
 // merchants, and leaders are recruited and rulers take the field.
 TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecksums)
 {
-    // The tally counts on the machine that runs it and changes nothing of the game.
+    // The tally and the report count on the machine that runs them and change nothing of the
+    // game.
     const std::string sTallyPath = (_root / "tally.txt").string();
-    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTallyPath})}, {"second", Arguments({})}}, RUN_LIMIT));
+    const std::string sReportPath = (_root / "report.txt").string();
+    ASSERT_TRUE(RunAll({{"first", Arguments({"--tally", sTallyPath, "--report", sReportPath})}, {"second", Arguments({})}},
+                       RUN_LIMIT));
 
     ExpectCompleteRun("first");
     ExpectCompleteRun("second");
@@ -98,6 +101,24 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     // The plans that end are deleted: about 450 objects stay alive at the end of these years.
     EXPECT_GT(TallyCount(sTally, "ai_live_objects"), 0) << sTally;
     EXPECT_LT(TallyCount(sTally, "ai_live_objects"), 2000) << sTally;
+    // The report has every figure of the world's balance, read from these ten years: the
+    // countries and their technology, the wars that began and ended, and the plot of the
+    // 1400s.
+    const std::string sReport = HeadlessProcess::ReadFile(sReportPath);
+    EXPECT_EQ(0u, sReport.find("# Campaign report, 1453.5.30 to 1463.5.30\n")) << sReport;
+    EXPECT_GT(TallyCount(sReport, "countries_with_land"), 20) << sReport;
+    for (const char* pLine : {"technology land median ", "technology statecraft median ",
+                              "\nloans_taken ", "\nbankruptcies ", "\noverspent_countries ", "\nlongest_war_years ",
+                              "\ncessions ", "\nowner_changes ", "\nadvisor_changes ", "\nhighest_badboy ",
+                              "\npirate_ships ", "\nblockades_begun ", "\nnew_world_owned ", " of 38\n",
+                              "\nrelations_at_floor ", "\ngreat_powers_holding_land "})
+        EXPECT_NE(std::string::npos, sReport.find(pLine)) << pLine << "\n" << sReport;
+    EXPECT_GT(TallyCount(sReport, "wars_ended"), 0) << sReport;
+    EXPECT_GT(TallyCount(sReport, "advisor_changes"), 0) << sReport;
+    const std::string sPlot = HeadlessProcess::ReadFile(_root / "report-1400.svg");
+    EXPECT_EQ(0u, sPlot.find("<svg ")) << sPlot.substr(0, 80);
+    EXPECT_NE(std::string::npos, sPlot.find("<polyline ")) << sPlot.substr(0, 200);
+
     // Orders of armies: all orders of the kind less those of navies.
     for (const char* pKind : {"move_order", "merge_units"})
         EXPECT_GT(TallyCount(sTally, std::string("ai_executed ") + pKind), TallyCount(sTally, std::string("ai_executed_naval ") + pKind))

@@ -207,6 +207,26 @@ TEST_F(RevoltsMonthTest, ABreakUpEndsTheRebelsHoldAndHandsOccupiedProvincesOnBut
     EXPECT_EQ(CFixedPoint(0), Country("SWE").GetWarExhaustion());
 }
 
+// The occupier that takes a province of the break-up gains 2 badboy for one that is not its
+// core, nothing for its own core.
+TEST_F(RevoltsMonthTest, AnOccupierTakingAProvinceOfABreakUpThatIsNotItsCoreGainsTwoBadboy)
+{
+    Give(4, "DAN");
+    Country("SWE").SetCapital(1);
+    const CDate today = GetGameState().GetDate();
+    Province(3).AddCore(Tag("DAN"), false);
+    for (int i : {2, 3})
+    {
+        Province(i).SetController(Tag("DAN"), today, false);
+        Country("SWE").RemoveControlledProvince(i);
+    }
+    Country("DAN").SetBadboy(CFixedPoint(1));
+    Country("SWE").BreakUp();
+    EXPECT_EQ(CString("DAN"), Province(2).GetOwnerTag().GetText());
+    EXPECT_EQ(CString("DAN"), Province(3).GetOwnerTag().GetText());
+    EXPECT_EQ(CFixedPoint(3), Country("DAN").GetBadboy());
+}
+
 // A junior partner of a personal union shares the senior's ruler; breaking up, it gets a ruler
 // of its own, and so the union ends, its alliance staying. Kept, the union would make a
 // loaded game hand the junior the senior's ruler again.

@@ -117,3 +117,17 @@ TEST_F(RevoltsRebelProvincesTest, AProvinceThatIsNoCityNeverStartsARising)
     GetRevolts().CheckRebels(Country("AAA"));
     EXPECT_EQ("AAA", Owner(1));
 }
+
+TEST_F(RevoltsRebelProvincesTest, TheThreeYearsCountFromThePresentHoldNotAnEarlierOne)
+{
+    // Held once long ago and taken back, then taken again half a year before today.
+    TakenByRebels(1, "1440.3.1");
+    Province(1).SetController(Tag("AAA"), CDate("1441.5.1"), true);
+    TakenByRebels(1, "1462.6.1");
+    GetRevolts().OnRebelProvince(Province(1));
+    EXPECT_EQ("AAA", Owner(1)) << "half a year into the present hold";
+
+    GetGameState().SetDate(CDate("1465.6.1"));
+    GetRevolts().OnRebelProvince(Province(1));
+    EXPECT_EQ("BBB", Owner(1)) << "three years into it";
+}

@@ -12,7 +12,7 @@ const char* CHeadlessOptions::GetUsage()
 {
     return "usage: qevheadless [--game DIR] [--seed S] [--days N] [--checksums FILE] [--out FILE]\n"
            "                   [--checksum-every N] [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
-           "                   [--tally FILE]\n"
+           "                   [--tally FILE] [--report FILE]\n"
            "                   [--host PORT [--clients K] [--send-save] |\n"
            "                    --client 127.x.y.z:PORT [--forge-tick] [--receive-save]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
@@ -28,6 +28,9 @@ const char* CHeadlessOptions::GetUsage()
            "  --checkpoint N:FILE after N days save to FILE and go on as a game loaded from it\n"
            "  --tally FILE       what happened: the computer players' commands posted and executed\n"
            "                     by keyword, owner changes, wars begun and ended by peace, sieges begun\n"
+           "  --report FILE      the campaign's figures for balancing (technology, money, wars,\n"
+           "                     borders, advisors, reputation, seas, colonies) and beside FILE one\n"
+           "                     plot of provinces per country for each century (FILE-1500.svg ...)\n"
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
            "  --forge-tick       as a client, also send a daily tick the host must refuse\n"
@@ -107,7 +110,7 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         const bool bKnown = sOption == "--game" || sOption == "--seed" || sOption == "--days" ||
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
                             sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
-                            sOption == "--checkpoint" || sOption == "--commands" || sOption == "--tally" ||
+                            sOption == "--checkpoint" || sOption == "--commands" || sOption == "--tally" || sOption == "--report" ||
                             sOption == "--checksum-every";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
@@ -120,6 +123,12 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
             if (sValue.empty())
                 return Fail("empty tally file");
             _sTallyPath = sValue;
+        }
+        else if (sOption == "--report")
+        {
+            if (sValue.empty())
+                return Fail("empty report file");
+            _sReportPath = sValue;
         }
         else if (sOption == "--commands")
         {

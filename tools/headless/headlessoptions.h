@@ -23,6 +23,8 @@
 //   --tally FILE       what the run did (CHeadlessTally): the computer players' commands
 //                      posted and executed by keyword, owner changes, wars begun and ended by
 //                      peace, sieges begun
+//   --report FILE      the campaign report (CCampaignReport): the figures of the world's
+//                      balance at the end, and a plot of provinces per country per century
 //   --host PORT        host a network game on 127.0.0.1 for --clients machines
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
@@ -69,6 +71,8 @@ public:
     const std::string& GetCommandPath() const { return _sCommandPath; }
     // Empty without a tally.
     const std::string& GetTallyPath() const { return _sTallyPath; }
+    // Empty without a report.
+    const std::string& GetReportPath() const { return _sReportPath; }
     // -1 without a checkpoint.
     int GetCheckpointDay() const { return _iCheckpointDay; }
     const std::string& GetCheckpointPath() const { return _sCheckpointPath; }
@@ -98,6 +102,7 @@ private:
     std::string _sLoadPath;             // empty: a new game
     std::string _sCommandPath;          // empty: no command script
     std::string _sTallyPath;            // empty: no tally
+    std::string _sReportPath;           // empty: no report
     int _iCheckpointDay = -1;
     std::string _sCheckpointPath;
     EMode _eMode = _MODE_LOCAL_;

@@ -10,6 +10,7 @@
 #include "foundation/logescape.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/savecheck.h"
+#include "campaignreport.h"
 #include "commandscript.h"
 #include "headlessdriver.h"
 #include "headlessoptions.h"
@@ -90,6 +91,8 @@ namespace
         CHeadlessTally tally;
         const bool bTally = !options.GetTallyPath().empty();
         const std::string sTallyPath = bTally ? Absolute(options.GetTallyPath()) : std::string();
+        CCampaignReport report;
+        const bool bReport = !options.GetReportPath().empty();
         const auto loadStart = std::chrono::steady_clock::now();
         auto runStart = loadStart;
         int iDay = 0;
@@ -105,6 +108,8 @@ namespace
                 ++iDay;
                 if (bTally)
                     tally.OnDay();
+                if (bReport)
+                    report.OnDay();
                 if (iDay % options.GetChecksumInterval() == 0)
                 {
                     checksums << date.ToString().CStr() << ' ' << ComputeStateChecksum(GetGameState()).CStr()
@@ -146,6 +151,8 @@ namespace
         // From the game as it starts: the set-up's own changes are not counted.
         if (bTally)
             tally.Begin();
+        if (bReport)
+            report.Begin();
         CCommandScript script;
         if (!options.GetCommandPath().empty() && !script.Load(Absolute(options.GetCommandPath())))
         {
@@ -211,6 +218,11 @@ namespace
                 std::fprintf(stderr, "qevheadless: cannot write %s\n", sTallyPath.c_str());
                 return 1;
             }
+        }
+        if (bReport && !report.Write(Absolute(options.GetReportPath())))
+        {
+            std::fprintf(stderr, "qevheadless: cannot write %s\n", options.GetReportPath().c_str());
+            return 1;
         }
         if (!bWritten)
         {

@@ -1,0 +1,602 @@
+#include "campaignreport.h"
+
+#include "country/advisor.h"
+#include "country/country.h"
+#include "country/countryledger.h"
+#include "country/loan.h"
+#include "country/relation.h"
+#include "database/countrydatabase.h"
+#include "database/technologydatabase.h"
+#include "database/technologystate.h"
+#include "database/technologytable.h"
+#include "gamestate/gamestate.h"
+#include "history/historyblock.h"
+#include "history/provincehistoryentries.h"
+#include "map/provincetemplate.h"
+#include "military/unit.h"
+#include "military/war.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+    constexpr double OVERSPENT_FACTOR = 1.2;
+    constexpr int RELATION_FLOOR = -200;
+
+    // Countries that hold land for their own: rebels, pirates and natives are not counted.
+    bool IsCounted(const CCountry* pCountry)
+    {
+        if (pCountry == nullptr || !pCountry->GetTag().NamesCountry())
+            return false;
+        const CCountryTag& tag = pCountry->GetTag();
+        return !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
+    }
+
+    std::string Tag(const CCountry* pCountry) { return pCountry->GetTag().GetText().ToStdString(); }
+
+    std::string Fixed(double fValue, int iDecimals)
+    {
+        char acText[64];
+        std::snprintf(acText, sizeof acText, "%.*f", iDecimals, fValue);
+        return acText;
+    }
+
+    double YearsBetween(const CDate& from, const CDate& to)
+    {
+        return static_cast<double>(to.GetTotalDays() - from.GetTotalDays()) / 365.0;
+    }
+
+    // A root entry answers with its own date, the entries of a dated block with the block's;
+    // deeper blocks take the date of the block below the root.
+    void CollectOwners(const CHistoryBlock& node, const CDate& date, std::vector<CCampaignReport::SOwnerEntry>& aEntries)
+    {
+        if (const CProvinceHistoryOwner* pOwner = node.AsProvinceOwner())
+            aEntries.push_back({date, pOwner->GetTag().ToStdString()});
+        for (const CHistoryBlock* pChild : node.GetChildren())
+            CollectOwners(*pChild, date, aEntries);
+    }
+
+    std::vector<std::vector<CCampaignReport::SOwnerEntry>> GatherOwners(const CGameState& state)
+    {
+        std::vector<std::vector<CCampaignReport::SOwnerEntry>> aaOwners(static_cast<std::size_t>(state.GetProvinceCount()));
+        for (int i = 0; i < state.GetProvinceCount(); ++i)
+        {
+            const CProvince* pProvince = state.GetProvince(i);
+            const CHistoryBlock* pRoot = pProvince != nullptr ? pProvince->GetHistory() : nullptr;
+            if (pRoot == nullptr)
+                continue;
+            for (const CHistoryBlock* pChild : pRoot->GetChildren())
+                CollectOwners(*pChild, pChild->GetDate(), aaOwners[static_cast<std::size_t>(i)]);
+        }
+        return aaOwners;
+    }
+
+    std::vector<int> LandNeighbours(const CGameState& state, int iProvince)
+    {
+        std::vector<int> aiNeighbours;
+        const CProvince* pProvince = iProvince >= 0 && iProvince < state.GetProvinceCount() ? state.GetProvince(iProvince) : nullptr;
+        const CProvinceTemplate* pTemplate = pProvince != nullptr ? pProvince->GetTemplate() : nullptr;
+        if (pTemplate == nullptr)
+            return aiNeighbours;
+        for (std::int32_t i = 0; i < pTemplate->GetAdjacencyCount(); ++i)
+        {
+            const int iNeighbour = pTemplate->GetAdjacency(i)._iProvince;
+            if (iNeighbour > 0 && iNeighbour < state.GetProvinceCount() && state.GetProvince(iNeighbour) != nullptr
+                && state.GetProvince(iNeighbour)->IsLand())
+                aiNeighbours.push_back(iNeighbour);
+        }
+        return aiNeighbours;
+    }
+
+    // Last month's income before upkeep: the categories that reach the current income.
+    double GrossMonthlyIncome(const CCountry& country)
+    {
+        CFixedPoint fIncome;
+        for (const int iCategory : {CCountryLedger::_INCOME_TAX_, CCountryLedger::_INCOME_TRADE_, CCountryLedger::_INCOME_MANUFACTORY_,
+                                    CCountryLedger::_INCOME_GOLD_, CCountryLedger::_INCOME_PRODUCTION_, CCountryLedger::_INCOME_VASSAL_,
+                                    CCountryLedger::_INCOME_EXPORT_DUTIES_, CCountryLedger::_INCOME_HARBOUR_FEES_})
+            fIncome += country.GetLedger().GetLastMonthIncome(iCategory);
+        return fIncome.ToDouble();
+    }
+
+    int CountShips(const CCountry& country)
+    {
+        int iShips = 0;
+        for (const CUnit* pUnit : country.GetUnits())
+        {
+            if (pUnit->IsNavy())
+                iShips += pUnit->GetNumSubUnits();
+        }
+        return iShips;
+    }
+
+    const CCountry* FindCountry(const CGameState& state, const char* pTag)
+    {
+        const CCountryDatabase* pDatabase = PeekCountryDatabase();
+        const CCountryTag tag = pDatabase != nullptr ? pDatabase->FindTag(pTag) : CCountryTag();
+        return tag.GetIndex() > 0 && tag.GetIndex() < state.GetCountryCount() ? state.GetCountry(tag.GetIndex()) : nullptr;
+    }
+
+    // A colour per country index, far apart for neighbouring indexes.
+    std::string PlotColour(int iIndex)
+    {
+        const int iHue = (iIndex * 137) % 360;
+        char acText[32];
+        std::snprintf(acText, sizeof acText, "hsl(%d,70%%,40%%)", iHue);
+        return acText;
+    }
+}
+
+int CCampaignReport::Median(std::vector<int> aiValues)
+{
+    if (aiValues.empty())
+        return 0;
+    std::sort(aiValues.begin(), aiValues.end());
+    return aiValues[(aiValues.size() - 1) / 2];
+}
+
+std::string CCampaignReport::OwnerAt(const std::vector<SOwnerEntry>& aEntries, const CDate& date)
+{
+    std::string sOwner;
+    for (const SOwnerEntry& entry : aEntries)
+    {
+        if (date < entry._date)
+            break;
+        sOwner = entry._sOwner;
+    }
+    return sOwner;
+}
+
+CCampaignReport::SCessions CCampaignReport::CountCessions(const std::vector<std::vector<SOwnerEntry>>& aaOwners,
+                                                          const std::vector<SEndedWar>& aWars,
+                                                          const std::function<std::vector<int>(int iProvince)>& landNeighbours)
+{
+    SCessions cessions;
+    for (int iProvince = 0; iProvince < static_cast<int>(aaOwners.size()); ++iProvince)
+    {
+        const std::vector<SOwnerEntry>& aEntries = aaOwners[static_cast<std::size_t>(iProvince)];
+        for (std::size_t i = 1; i < aEntries.size(); ++i)
+        {
+            const std::string& sFrom = aEntries[i - 1]._sOwner;
+            const std::string& sTo = aEntries[i]._sOwner;
+            if (sFrom == sTo)
+                continue;
+            // One treaty is enough: wars that end on one day between the same countries
+            // count the province once.
+            const auto war = std::find_if(aWars.begin(), aWars.end(),
+                                          [&](const SEndedWar& ended)
+                                          {
+                                              return ended._end == aEntries[i]._date && ended._participants.count(sFrom) != 0
+                                                     && ended._participants.count(sTo) != 0;
+                                          });
+            if (war == aWars.end())
+                continue;
+            if (IsNewWorld(iProvince))
+            {
+                ++cessions._iNewWorld;
+                continue;
+            }
+            ++cessions._iCount;
+            bool bTouches = false;
+            for (const int iNeighbour : landNeighbours(iProvince))
+            {
+                if (iNeighbour >= 0 && iNeighbour < static_cast<int>(aaOwners.size())
+                    && OwnerAt(aaOwners[static_cast<std::size_t>(iNeighbour)], war->_end) == sTo)
+                {
+                    bTouches = true;
+                    break;
+                }
+            }
+            if (!bTouches)
+                ++cessions._iUntouching;
+        }
+    }
+    return cessions;
+}
+
+void CCampaignReport::Begin()
+{
+    const CGameState& state = GetGameState();
+    _start = state.GetDate();
+    const std::size_t iCountries = static_cast<std::size_t>(state.GetCountryCount());
+    _asCountryTags.assign(iCountries, std::string());
+    _aAdvisors.assign(iCountries, {});
+    _aLoans.assign(iCountries, {});
+    _aLastBankruptcy.assign(iCountries, CDate());
+    std::vector<std::pair<int, int>> aSizes;    // provinces (negated, for the order) and index
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        const std::size_t iIndex = static_cast<std::size_t>(i);
+        _asCountryTags[iIndex] = Tag(pCountry);
+        for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
+            _aAdvisors[iIndex].insert(pAdvisor->GetId());
+        for (const CLoan* pLoan : pCountry->GetLoans())
+            _aLoans[iIndex].insert(pLoan->GetId());
+        _aLastBankruptcy[iIndex] = pCountry->GetLastBankruptcy();
+        if (IsCounted(pCountry) && pCountry->Exists())
+            aSizes.emplace_back(-pCountry->GetOwnedProvinceCount(), i);
+    }
+    std::sort(aSizes.begin(), aSizes.end());
+    _aGreatPowers.clear();
+    for (std::size_t i = 0; i < aSizes.size() && i < static_cast<std::size_t>(GREAT_POWER_COUNT); ++i)
+        _aGreatPowers.emplace_back(_asCountryTags[static_cast<std::size_t>(aSizes[i].second)], -aSizes[i].first);
+    _aiEmptyNewWorld.clear();
+    _abBlockaded.assign(static_cast<std::size_t>(state.GetProvinceCount()), false);
+    for (int i = 0; i < state.GetProvinceCount(); ++i)
+    {
+        const CProvince* pProvince = state.GetProvince(i);
+        if (pProvince == nullptr)
+            continue;
+        if (IsNewWorld(i) && pProvince->IsLand() && !pProvince->GetOwnerTag().NamesCountry())
+            _aiEmptyNewWorld.push_back(i);
+        _abBlockaded[static_cast<std::size_t>(i)] = pProvince->IsBlockaded();
+    }
+    _aSamples.clear();
+    _iLastSampledYear = 0;
+    Sample();
+}
+
+void CCampaignReport::Sample()
+{
+    const CGameState& state = GetGameState();
+    const CDate date = state.GetDate();
+    SSample sample{date.GetYear() + date.GetDayOfYear() / 365.0, std::vector<int>(_asCountryTags.size(), 0)};
+    for (int i = 0; i < state.GetCountryCount() && i < static_cast<int>(_asCountryTags.size()); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (IsCounted(pCountry))
+            sample._aiProvinces[static_cast<std::size_t>(i)] = pCountry->GetOwnedProvinceCount();
+    }
+    _aSamples.push_back(std::move(sample));
+    _iLastSampledYear = date.GetYear();
+}
+
+void CCampaignReport::OnDay()
+{
+    const CGameState& state = GetGameState();
+    const CDate today = state.GetDate();
+    for (int i = 0; i < state.GetCountryCount() && i < static_cast<int>(_asCountryTags.size()); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        const std::size_t iIndex = static_cast<std::size_t>(i);
+        std::set<CId> advisors;
+        for (const CAdvisor* pAdvisor : pCountry->GetAdvisors())
+        {
+            advisors.insert(pAdvisor->GetId());
+            if (_aAdvisors[iIndex].count(pAdvisor->GetId()) == 0)
+                ++_iAdvisorChanges;
+        }
+        _aAdvisors[iIndex] = std::move(advisors);
+        std::set<CId> loans;
+        for (const CLoan* pLoan : pCountry->GetLoans())
+        {
+            loans.insert(pLoan->GetId());
+            if (_aLoans[iIndex].count(pLoan->GetId()) == 0)
+                ++_iLoansTaken;
+        }
+        _aLoans[iIndex] = std::move(loans);
+        if (_aLastBankruptcy[iIndex] < pCountry->GetLastBankruptcy())
+            ++_iBankruptcies;
+        _aLastBankruptcy[iIndex] = pCountry->GetLastBankruptcy();
+        const double fBadboy = pCountry->GetBadboy().ToDouble();
+        if (IsCounted(pCountry) && fBadboy > _fHighestBadboy)
+        {
+            _fHighestBadboy = fBadboy;
+            _sHighestBadboyTag = _asCountryTags[iIndex];
+            _highestBadboyDate = today;
+        }
+    }
+    const int iProvinces = std::min(state.GetProvinceCount(), static_cast<int>(_abBlockaded.size()));
+    for (int i = 0; i < iProvinces; ++i)
+    {
+        const CProvince* pProvince = state.GetProvince(i);
+        const bool bBlockaded = pProvince != nullptr && pProvince->IsBlockaded();
+        if (bBlockaded && !_abBlockaded[static_cast<std::size_t>(i)])
+        {
+            ++_iBlockadesBegun;
+            _blockadedPorts.insert(i);
+        }
+        _abBlockaded[static_cast<std::size_t>(i)] = bBlockaded;
+    }
+    if (today.GetDay() == 1)
+    {
+        if (const CCountry* pPirates = FindCountry(state, "PIR"))
+            _iHighestPirateShips = std::max(_iHighestPirateShips, CountShips(*pPirates));
+    }
+    if (today.GetYear() != _iLastSampledYear)
+        Sample();
+}
+
+bool CCampaignReport::Write(const std::string& sPath)
+{
+    const CGameState& state = GetGameState();
+    const CDate today = state.GetDate();
+    std::ostringstream text;
+    text << "# Campaign report, " << _start.ToString().CStr() << " to " << today.ToString().CStr() << "\n";
+
+    // Technology of the countries with land.
+    std::vector<const CCountry*> apLanded;
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (IsCounted(pCountry) && pCountry->Exists())
+            apLanded.push_back(pCountry);
+    }
+    text << "countries_with_land " << apLanded.size() << "\n";
+    if (const CTechnologyDatabase* pTechnology = GetTechnologyDatabase())
+    {
+        for (int t = 0; t < pTechnology->GetTableCount(); ++t)
+        {
+            const CTechnologyTable* pTable = pTechnology->GetTable(t);
+            std::vector<int> aiLevels;
+            std::string sBest;
+            int iBest = -1;
+            for (const CCountry* pCountry : apLanded)
+            {
+                const int iLevel = pCountry->GetTechnology() != nullptr ? pCountry->GetTechnology()->GetLevel(pTable) : 0;
+                aiLevels.push_back(iLevel);
+                if (iLevel > iBest)
+                {
+                    iBest = iLevel;
+                    sBest = Tag(pCountry);
+                }
+            }
+            text << "technology " << pTable->GetTag().CStr() << " median " << Median(aiLevels) << " highest "
+                 << std::max(iBest, 0) << " " << sBest << " lowest "
+                 << (aiLevels.empty() ? 0 : *std::min_element(aiLevels.begin(), aiLevels.end())) << "\n";
+        }
+    }
+
+    // Money.
+    text << "loans_taken " << _iLoansTaken << "\n";
+    text << "bankruptcies " << _iBankruptcies << "\n";
+    std::vector<int> aiIncomes;
+    std::ostringstream overspent;
+    int iOverspent = 0;
+    int iPoor = 0;
+    for (const CCountry* pCountry : apLanded)
+    {
+        const double fIncome = GrossMonthlyIncome(*pCountry);
+        const double fCosts = (pCountry->GetLandMaintenanceCost(CFixedPoint(1)) + pCountry->GetNavalMaintenanceCost(CFixedPoint(1))
+                               + pCountry->GetLedger().GetLastMonthExpense(CCountryLedger::_EXPENSE_INTEREST_))
+                                  .ToDouble();
+        const double fTreasury = pCountry->GetTreasury().ToDouble();
+        aiIncomes.push_back(static_cast<int>(pCountry->GetEstimatedMonthlyIncome().ToDouble() * 10.0));
+        if (fTreasury < 1.0)
+            ++iPoor;
+        if (fCosts > OVERSPENT_FACTOR * fIncome && fTreasury < 1.0)
+        {
+            ++iOverspent;
+            overspent << " " << Tag(pCountry) << "(income " << Fixed(fIncome, 1) << " costs " << Fixed(fCosts, 1) << " treasury "
+                      << Fixed(fTreasury, 1) << ")";
+        }
+    }
+    text << "overspent_countries " << iOverspent << overspent.str() << "\n";
+    text << "treasuries_below_1 " << iPoor << "\n";
+    text << "median_estimated_monthly_income " << Fixed(Median(aiIncomes) / 10.0, 1) << "\n";
+
+    // Wars: the longest one that ran in these days, and the cessions of those that ended.
+    std::vector<SEndedWar> aEnded;
+    const CWar* pLongest = nullptr;
+    double fLongest = -1.0;
+    CDate longestEnd;
+    auto considerWar = [&](const CWar* pWar, bool bEnded)
+    {
+        const CDate end = bEnded ? pWar->GetLastHistoryDate() : today;
+        if (!(_start < end))
+            return;
+        const double fYears = YearsBetween(pWar->GetStartDate(), end);
+        if (fYears > fLongest)
+        {
+            fLongest = fYears;
+            pLongest = pWar;
+            longestEnd = end;
+        }
+        if (!bEnded)
+            return;
+        SEndedWar ended{end, {}};
+        for (int i = 1; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = state.GetCountry(i);
+            if (pCountry != nullptr && pWar->HasTakenPart(pCountry->GetTag()))
+                ended._participants.insert(Tag(pCountry));
+        }
+        aEnded.push_back(std::move(ended));
+    };
+    for (const CWar* pWar : state.GetPreviousWars())
+        considerWar(pWar, true);
+    int iRunning = 0;
+    for (const CWar* pWar : state.GetActiveWars())
+    {
+        considerWar(pWar, false);
+        ++iRunning;
+    }
+    text << "wars_ended " << aEnded.size() << "\n";
+    text << "wars_running " << iRunning << "\n";
+    if (pLongest != nullptr)
+    {
+        text << "longest_war_years " << Fixed(fLongest, 1) << " \"" << pLongest->GetName().CStr() << "\" "
+             << pLongest->GetStartDate().ToString().CStr() << " to " << longestEnd.ToString().CStr() << (longestEnd == today ? " (running)" : "")
+             << " battles " << pLongest->GetBattleResults().size() << "\n";
+    }
+    else
+        text << "longest_war_years 0\n";
+
+    const std::vector<std::vector<SOwnerEntry>> aaOwners = GatherOwners(state);
+    int iOwnerChanges = 0;
+    int iMostChanged = 0;
+    int iMostChangedProvince = 0;
+    for (std::size_t p = 0; p < aaOwners.size(); ++p)
+    {
+        int iChanges = 0;
+        for (const SOwnerEntry& entry : aaOwners[p])
+        {
+            if (_start < entry._date && !(today < entry._date))
+                ++iChanges;
+        }
+        iOwnerChanges += iChanges;
+        if (iChanges > iMostChanged)
+        {
+            iMostChanged = iChanges;
+            iMostChangedProvince = static_cast<int>(p);
+        }
+    }
+    const SCessions cessions =
+        CountCessions(aaOwners, aEnded, [&state](int iProvince) { return LandNeighbours(state, iProvince); });
+    text << "cessions " << cessions._iCount << " untouching " << cessions._iUntouching << " share "
+         << Fixed(cessions._iCount > 0 ? 100.0 * cessions._iUntouching / cessions._iCount : 0.0, 1) << "% new_world "
+         << cessions._iNewWorld << "\n";
+    text << "owner_changes " << iOwnerChanges << " most " << iMostChanged << " province " << iMostChangedProvince << "\n";
+
+    // People, reputation and relations.
+    text << "advisor_changes " << _iAdvisorChanges << "\n";
+    double fEndBadboy = 0.0;
+    std::string sEndBadboy;
+    for (const CCountry* pCountry : apLanded)
+    {
+        if (pCountry->GetBadboy().ToDouble() > fEndBadboy)
+        {
+            fEndBadboy = pCountry->GetBadboy().ToDouble();
+            sEndBadboy = Tag(pCountry);
+        }
+    }
+    text << "highest_badboy " << Fixed(_fHighestBadboy, 1) << " " << _sHighestBadboyTag << " "
+         << _highestBadboyDate.ToString().CStr() << "\n";
+    text << "highest_badboy_at_end " << Fixed(fEndBadboy, 1) << " " << sEndBadboy << "\n";
+    int iPairs = 0;
+    int iFloor = 0;
+    for (const CCountry* pCountry : apLanded)
+    {
+        for (const CCountry* pOther : apLanded)
+        {
+            const CRelation* pRelation = pCountry != pOther ? pCountry->GetRelation(pOther->GetTag()) : nullptr;
+            if (pRelation == nullptr)
+                continue;
+            ++iPairs;
+            if (pRelation->GetValue() <= CFixedPoint(RELATION_FLOOR))
+                ++iFloor;
+        }
+    }
+    text << "relations_at_floor " << Fixed(iPairs > 0 ? 100.0 * iFloor / iPairs : 0.0, 1) << "% of " << iPairs << " pairs\n";
+
+    // The seas and the New World.
+    const CCountry* pPirates = FindCountry(state, "PIR");
+    const int iPirateShips = pPirates != nullptr ? CountShips(*pPirates) : 0;
+    int iNavalShips = 0;
+    for (const CCountry* pCountry : apLanded)
+        iNavalShips += CountShips(*pCountry);
+    text << "pirate_ships " << iPirateShips << " highest " << std::max(_iHighestPirateShips, iPirateShips) << " national_ships "
+         << iNavalShips << "\n";
+    text << "blockades_begun " << _iBlockadesBegun << " ports " << _blockadedPorts.size() << "\n";
+    int iOwnedNewWorld = 0;
+    for (const int iProvince : _aiEmptyNewWorld)
+    {
+        if (iProvince < state.GetProvinceCount() && state.GetProvince(iProvince)->GetOwnerTag().NamesCountry())
+            ++iOwnedNewWorld;
+    }
+    text << "new_world_owned " << iOwnedNewWorld << " of " << _aiEmptyNewWorld.size() << "\n";
+
+    // The great powers of the start.
+    std::ostringstream powers;
+    int iHolding = 0;
+    for (const auto& [sTag, iProvinces] : _aGreatPowers)
+    {
+        const CCountry* pCountry = FindCountry(state, sTag.c_str());
+        const int iNow = pCountry != nullptr ? pCountry->GetOwnedProvinceCount() : 0;
+        if (iNow > 0)
+            ++iHolding;
+        powers << " " << sTag << " " << iProvinces << "->" << iNow;
+    }
+    text << "great_powers_holding_land " << iHolding << " of " << _aGreatPowers.size() << powers.str() << "\n";
+
+    Sample();
+    std::ofstream file(sPath, std::ios::binary | std::ios::trunc);
+    file << text.str();
+    file.flush();
+    if (!file)
+        return false;
+    return WritePlots(sPath);
+}
+
+bool CCampaignReport::WritePlots(const std::string& sPath) const
+{
+    std::string sStem = sPath;
+    const std::size_t iSlash = sStem.find_last_of('/');
+    const std::size_t iDot = sStem.find_last_of('.');
+    if (iDot != std::string::npos && (iSlash == std::string::npos || iDot > iSlash))
+        sStem.erase(iDot);
+    constexpr int WIDTH = 640;
+    constexpr int HEIGHT = 360;
+    constexpr int MARGIN = 40;
+    constexpr int LEGEND = 110;
+    std::map<int, std::vector<const SSample*>> centuries;
+    for (const SSample& sample : _aSamples)
+        centuries[static_cast<int>(sample._fYear) / 100 * 100].push_back(&sample);
+    for (const auto& [iCentury, apSamples] : centuries)
+    {
+        int iHighest = 1;
+        for (const SSample* pSample : apSamples)
+            for (const int iCount : pSample->_aiProvinces)
+                iHighest = std::max(iHighest, iCount);
+        const double fX = static_cast<double>(WIDTH - 2 * MARGIN - LEGEND) / 100.0;
+        const double fY = static_cast<double>(HEIGHT - 2 * MARGIN) / iHighest;
+        std::ostringstream svg;
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << WIDTH << "\" height=\"" << HEIGHT
+            << "\" font-family=\"sans-serif\" font-size=\"10\">\n"
+            << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+            << "<text x=\"" << MARGIN << "\" y=\"16\" font-size=\"12\">Provinces per country, " << iCentury << "-"
+            << iCentury + 99 << "</text>\n";
+        const int iBottom = HEIGHT - MARGIN;
+        svg << "<line x1=\"" << MARGIN << "\" y1=\"" << iBottom << "\" x2=\"" << WIDTH - MARGIN - LEGEND << "\" y2=\"" << iBottom
+            << "\" stroke=\"black\"/>\n<line x1=\"" << MARGIN << "\" y1=\"" << MARGIN << "\" x2=\"" << MARGIN << "\" y2=\"" << iBottom
+            << "\" stroke=\"black\"/>\n";
+        for (int iYear = 0; iYear <= 100; iYear += 25)
+            svg << "<text x=\"" << MARGIN + iYear * fX << "\" y=\"" << iBottom + 14 << "\" text-anchor=\"middle\">" << iCentury + iYear
+                << "</text>\n";
+        svg << "<text x=\"" << MARGIN - 4 << "\" y=\"" << MARGIN + 4 << "\" text-anchor=\"end\">" << iHighest << "</text>\n"
+            << "<text x=\"" << MARGIN - 4 << "\" y=\"" << iBottom << "\" text-anchor=\"end\">0</text>\n";
+        // The legend names the countries by their largest size in the century, largest first.
+        std::vector<std::pair<int, std::size_t>> aOrder;
+        for (std::size_t c = 0; c < _asCountryTags.size(); ++c)
+        {
+            int iMost = 0;
+            for (const SSample* pSample : apSamples)
+                iMost = std::max(iMost, c < pSample->_aiProvinces.size() ? pSample->_aiProvinces[c] : 0);
+            if (iMost > 0)
+                aOrder.emplace_back(-iMost, c);
+        }
+        std::sort(aOrder.begin(), aOrder.end());
+        int iLine = 0;
+        for (const auto& [iMost, c] : aOrder)
+        {
+            const std::string sColour = PlotColour(static_cast<int>(c));
+            svg << "<polyline fill=\"none\" stroke=\"" << sColour << "\" stroke-width=\"1.5\" points=\"";
+            for (const SSample* pSample : apSamples)
+            {
+                const int iCount = c < pSample->_aiProvinces.size() ? pSample->_aiProvinces[c] : 0;
+                svg << Fixed(MARGIN + (pSample->_fYear - iCentury) * fX, 1) << "," << Fixed(iBottom - iCount * fY, 1) << " ";
+            }
+            svg << "\"/>\n";
+            if (iLine < 24)
+                svg << "<text x=\"" << WIDTH - MARGIN - LEGEND + 10 << "\" y=\"" << MARGIN + iLine * 12 << "\" fill=\"" << sColour
+                    << "\">" << _asCountryTags[c] << " " << -iMost << "</text>\n";
+            ++iLine;
+        }
+        svg << "</svg>\n";
+        std::ofstream file(sStem + "-" + std::to_string(iCentury) + ".svg", std::ios::binary | std::ios::trunc);
+        file << svg.str();
+        file.flush();
+        if (!file)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,113 @@
+// CCampaignReport: the figures a modder balancing the world reads after a campaign, written
+// by qevheadless --report FILE. What only the days show (advisors hired, loans taken,
+// bankruptcies, the highest badboy, blockades, pirate ships, the provinces of every country on
+// each 1 January) is gathered day by day from Begin on; the rest is read from the game at the
+// end: the technology of the countries with land, money, wars, relations, and from the
+// provinces' histories the owner changes and the cessions.
+//
+// Counted as the balancing work counts them:
+// - an owner change is a province history's owner entry dated after the run's first day, up
+//   to today;
+// - a cession is an owner change between two countries that took part in an ended war, dated
+//   on the war's last day; it touches the receiver when a land neighbour of the province (a
+//   bitmap border or a strait) was the receiver's at the end of that day, the same treaty's
+//   other cessions included; the New World (provinces 210-248) is left out of the share;
+// - a country overspends when its fixed monthly costs (land and naval upkeep at full
+//   maintenance and interest) pass 1.2 times last month's income before upkeep (tax, trade,
+//   production, gold, manufactories, vassals, duties and fees) and its treasury is below 1;
+//   the estimated monthly income is what is left after upkeep;
+// - medians are of the countries with land (rebels, pirates and natives aside), the lower of
+//   the two middle values for an even count;
+// - the great powers of the start are the eight countries with the most provinces then.
+//
+// FILE holds "<key> <value> ..." lines; beside it, "<FILE without extension>-<century>.svg"
+// plots the provinces of every country on each 1 January of that century. Reading the game
+// changes nothing of it, so a run with a report ends in the same save as one without.
+#pragma once
+
+#include "foundation/date.h"
+#include "foundation/id.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CCampaignReport
+{
+public:
+    // The New World, left out of the cessions' share and counted for colonisation.
+    static constexpr int NEW_WORLD_FIRST = 210;
+    static constexpr int NEW_WORLD_LAST = 248;
+    static constexpr int GREAT_POWER_COUNT = 8;
+
+    // One owner entry of a province's history: its date and the owner's letters.
+    struct SOwnerEntry
+    {
+        CDate _date;
+        std::string _sOwner;
+    };
+    // An ended war as the cessions read it.
+    struct SEndedWar
+    {
+        CDate _end;
+        std::set<std::string> _participants;
+    };
+    struct SCessions
+    {
+        int _iCount = 0;            // Old-World cessions
+        int _iUntouching = 0;       // of which touch nothing of the receiver
+        int _iNewWorld = 0;         // cessions in the New World, not in the share
+    };
+
+    // The state the run starts from.
+    void Begin();
+    // One day's end.
+    void OnDay();
+    // The text and the plots; false when a file cannot be written.
+    bool Write(const std::string& sPath);
+
+    // The cessions of the wars, from the provinces' owner entries (by province id, in date
+    // order) and the land neighbours of a province.
+    static SCessions CountCessions(const std::vector<std::vector<SOwnerEntry>>& aaOwners,
+                                   const std::vector<SEndedWar>& aWars,
+                                   const std::function<std::vector<int>(int iProvince)>& landNeighbours);
+    // The owner at the end of the day: that of the last entry dated on or before it.
+    static std::string OwnerAt(const std::vector<SOwnerEntry>& aEntries, const CDate& date);
+    // The lower median; 0 for none.
+    static int Median(std::vector<int> aiValues);
+    static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
+
+private:
+    struct SSample
+    {
+        double _fYear;                  // the year and the part of it gone
+        std::vector<int> _aiProvinces;  // by country index
+    };
+
+    void Sample();
+    bool WritePlots(const std::string& sPath) const;
+
+    CDate _start;
+    int _iLastSampledYear = 0;
+    std::vector<SSample> _aSamples;
+    std::vector<std::string> _asCountryTags;                // by country index, at Begin
+    std::vector<std::pair<std::string, int>> _aGreatPowers; // tag and provinces at the start
+    std::vector<int> _aiEmptyNewWorld;                      // New-World provinces without owner at the start
+    // Yesterday's advisors and loans by country index, and the last bankruptcies seen.
+    std::vector<std::set<CId>> _aAdvisors;
+    std::vector<std::set<CId>> _aLoans;
+    std::vector<CDate> _aLastBankruptcy;
+    std::vector<bool> _abBlockaded;                         // yesterday's, by province id
+    std::set<int> _blockadedPorts;
+    std::int64_t _iAdvisorChanges = 0;
+    std::int64_t _iLoansTaken = 0;
+    std::int64_t _iBankruptcies = 0;
+    std::int64_t _iBlockadesBegun = 0;
+    double _fHighestBadboy = 0.0;
+    std::string _sHighestBadboyTag;
+    CDate _highestBadboyDate;
+    int _iHighestPirateShips = 0;
+};
