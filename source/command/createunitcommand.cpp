@@ -9,6 +9,10 @@
 #include "gamestate/gamestate.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <vector>
 
 CCreateUnitCommand::CCreateUnitCommand()
     : CCommand(_TYPE_, false, 0, 0), _iProvince(0), _bNavy(false), _bClientOnly(false)
@@ -84,9 +88,22 @@ CCommand* CCreateUnitCommand::Clone(const CString&) const { return CloneWithoutS
 
 bool CCreateUnitCommand::ClonesAsCopy() const { return true; }
 
+bool CCreateUnitCommand::MayRaiseIn(const CProvince& province) const
+{
+    const int iCountry = _country.GetIndex();
+    if (province.GetOwnerTag().GetIndex() == iCountry || province.GetControllerTag().GetIndex() == iCountry)
+        return true;
+    // A unit splits where it stands, on any ground.
+    const std::vector<CCountryTag>& aOwners = province.GetUnitOwners();
+    return std::any_of(aOwners.begin(), aOwners.end(), [iCountry](const CCountryTag& tag) { return tag.GetIndex() == iCountry; });
+}
+
 bool CCreateUnitCommand::IsValid()
 {
-    return PeekCountry(_country) != nullptr && IsProvinceOfGame(_iProvince) && IsUnusedRuntimeId(_idUnit);
+    if (PeekCountry(_country) == nullptr || !IsProvinceOfGame(_iProvince) || !IsUnusedRuntimeId(_idUnit))
+        return false;
+    const CProvince* pProvince = GetGameState().GetProvince(_iProvince);
+    return pProvince != nullptr && MayRaiseIn(*pProvince);
 }
 
 bool CCreateUnitCommand::MayClientSend() const { return true; }

@@ -19,6 +19,7 @@
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -218,26 +219,29 @@ bool CGameState::LoadGame(const CString& sName)
     return LoadFile(sPath);
 }
 
+bool CGameState::IsValidSaveFileName(const CString& sFileName)
+{
+    const std::string& sName = sFileName.ToStdString();
+    const std::size_t iExtension = std::char_traits<char>::length(SAVE_EXTENSION);
+    if (sName.size() <= iExtension || sName.size() > MAX_SAVE_FILE_BYTES || sName[0] == '.' ||
+        sName.compare(sName.size() - iExtension, iExtension, SAVE_EXTENSION) != 0 || sName.find("..") != std::string::npos)
+        return false;
+    return std::none_of(sName.begin(), sName.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
+}
+
 bool CGameState::IsValidSaveName(const CString& sName)
 {
-    const char* pText = sName.CStr();
-    if (*pText == '\0')
-        return false;
-    for (const char* p = pText; *p != '\0'; ++p)
-    {
-        if (*p == '/' || *p == '\\')
-            return false;
-        if (p[0] == '.' && p[1] == '.')
-            return false;
-    }
-    return true;
+    return IsValidSaveFileName(sName + SAVE_EXTENSION);
 }
 
 CString CGameState::GetSavePath(const CString& sName)
 {
     if (!IsValidSaveName(sName))
         return CString();
-    return CString("save games\\") + sName + ".qev";
+    return CString("save games\\") + sName + SAVE_EXTENSION;
 }
 
 CGameState& GetGameState()
