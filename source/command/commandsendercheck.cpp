@@ -2,6 +2,7 @@
 
 #include "command/chatmessagecommand.h"
 #include "command/countryorder.h"
+#include "command/createunitcommand.h"
 #include "lobby/countrychatmessage.h"
 #include "lobby/personalmessage.h"
 #include "lobby/standardchatmessage.h"
@@ -63,6 +64,10 @@ bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId)
         return IsMachinePlayer(iMachineId, ChatUserOf(pChat->GetLine())) && HoldsBoundText(pChat->GetLine());
     if (const CWriteToChatBufferCommand* pWrite = dynamic_cast<const CWriteToChatBufferCommand*>(&command))
         return IsMachinePlayer(iMachineId, &pWrite->GetUser()) && CChatMessage::IsBoundText(pWrite->GetText());
+    // A player raises an empty unit only where his country may: an order for anywhere else
+    // is none of the unit window's.
+    if (const CCreateUnitCommand* pCreate = dynamic_cast<const CCreateUnitCommand*>(&command))
+        return MachineLeads(iMachineId, pCreate->GetOrderingCountry()) && pCreate->IsWhereAPlayerRaisesUnits();
     // What an order names that is gone fails the order's own test on every machine anyway.
     if (const CCountryOrder* pOrder = dynamic_cast<const CCountryOrder*>(&command))
         return MachineLeads(iMachineId, pOrder->GetOrderingCountry());

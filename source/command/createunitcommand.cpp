@@ -88,22 +88,22 @@ CCommand* CCreateUnitCommand::Clone(const CString&) const { return CloneWithoutS
 
 bool CCreateUnitCommand::ClonesAsCopy() const { return true; }
 
-bool CCreateUnitCommand::MayRaiseIn(const CProvince& province) const
-{
-    const int iCountry = _country.GetIndex();
-    if (province.GetOwnerTag().GetIndex() == iCountry || province.GetControllerTag().GetIndex() == iCountry)
-        return true;
-    // A unit splits where it stands, on any ground.
-    const std::vector<CCountryTag>& aOwners = province.GetUnitOwners();
-    return std::any_of(aOwners.begin(), aOwners.end(), [iCountry](const CCountryTag& tag) { return tag.GetIndex() == iCountry; });
-}
-
 bool CCreateUnitCommand::IsValid()
 {
-    if (PeekCountry(_country) == nullptr || !IsProvinceOfGame(_iProvince) || !IsUnusedRuntimeId(_idUnit))
+    return PeekCountry(_country) != nullptr && IsProvinceOfGame(_iProvince) && IsUnusedRuntimeId(_idUnit);
+}
+
+bool CCreateUnitCommand::IsWhereAPlayerRaisesUnits() const
+{
+    const CProvince* pProvince = IsProvinceOfGame(_iProvince) ? GetGameState().GetProvince(_iProvince) : nullptr;
+    if (pProvince == nullptr)
         return false;
-    const CProvince* pProvince = GetGameState().GetProvince(_iProvince);
-    return pProvince != nullptr && MayRaiseIn(*pProvince);
+    const int iCountry = _country.GetIndex();
+    if (pProvince->GetOwnerTag().GetIndex() == iCountry || pProvince->GetControllerTag().GetIndex() == iCountry)
+        return true;
+    // A unit splits where it stands, on any ground.
+    const std::vector<CCountryTag>& aOwners = pProvince->GetUnitOwners();
+    return std::any_of(aOwners.begin(), aOwners.end(), [iCountry](const CCountryTag& tag) { return tag.GetIndex() == iCountry; });
 }
 
 bool CCreateUnitCommand::MayClientSend() const { return true; }

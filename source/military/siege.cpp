@@ -122,7 +122,10 @@ void CSiegeCombat::SetLocation(CProvince* pProvince)
 
 bool CSiegeCombat::JoinUnit(CUnit* pUnit)
 {
-    if (pUnit == nullptr || !_pDefender->CanAllEngage(pUnit) || pUnit->IsInSiege() || pUnit->IsMoving())
+    // Only an army besieges, as only an army starts a siege (GetSiegeKind): a fleet in the port
+    // of a besieged province is no besieger, and a save that named one would be refused.
+    if (pUnit == nullptr || !pUnit->IsArmy() || !_pDefender->CanAllEngage(pUnit) || pUnit->IsInSiege() ||
+        pUnit->IsMoving())
         return false;
     AddAttackerUnit(pUnit);
     return true;

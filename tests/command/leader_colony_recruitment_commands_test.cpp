@@ -100,8 +100,6 @@ TEST_F(LeadersAndUnits, TheRulerTakesTheFieldUnderTheNameTheOrderCarriesAndOnlyO
 
 TEST_F(LeadersAndUnits, ANewEmptyArmyOrNavyStandsInTheProvinceUnderThePostersId)
 {
-    Give(2, "SWE");
-    Give(3, "SWE");
     const CCreateUnitCommand army(Tag("SWE"), CId(4715, 1), 2, false, false);
     const CCreateUnitCommand navy(Tag("SWE"), CId(4715, 2), 3, true, false);
     ASSERT_TRUE(Deliver(army));
@@ -133,15 +131,15 @@ TEST_F(LeadersAndUnits, CreateUnitIsRefusedForAReusedOrForeignIdAnUnknownCountry
         {"an id of another machine", Tag("SWE"), CId(4716, 9), 1, true, false},
         {"an id of the data", Tag("SWE"), CId(38, 9), 1, false, false},
         {"a reused id", Tag("SWE"), pExisting->GetId(), 1, false, false},
-        {"the null province", Tag("SWE"), CId(4715, 9), 0, false, true},
-        {"a province beyond the list", Tag("SWE"), CId(4715, 9), 4, false, true},
-        {"a negative province", Tag("SWE"), CId(4715, 9), -3, false, true},
+        {"the null province", Tag("SWE"), CId(4715, 9), 0, false, false},
+        {"a province beyond the list", Tag("SWE"), CId(4715, 9), 4, false, false},
+        {"a negative province", Tag("SWE"), CId(4715, 9), -3, false, false},
         {"a country nobody leads from there", Tag("DAN"), CId(4715, 9), 3, true, false},
         {"no country", CCountryTag(), CId(4715, 9), 1, false, false},
-        // Only where the country may raise units: a province it owns, or one where a unit of
-        // it stands (a split, as in province 1); not in another's province.
+        // A client's order only where a player raises units: a province the country owns, or
+        // one where a unit of it stands (a split, as in province 1); not in another's province.
         {"a province the country owns", Tag("SWE"), CId(4715, 9), 2, true, true},
-        {"another country's province", Tag("SWE"), CId(4715, 9), 3, false, true},
+        {"another country's province", Tag("SWE"), CId(4715, 9), 3, true, false},
     };
     for (const auto& item : aCases)
     {
@@ -149,9 +147,9 @@ TEST_F(LeadersAndUnits, CreateUnitIsRefusedForAReusedOrForeignIdAnUnknownCountry
         EXPECT_EQ(item.bValid, RoundTrip(command)->IsValid()) << item.pWhat;
         EXPECT_EQ(item.bRelayed, HostRelays(command, 3)) << item.pWhat;
     }
-    // A province the country's troops hold is one it may raise units in.
+    // A province the country's troops hold is one a player raises units in.
     Occupy(3, "SWE");
-    EXPECT_TRUE(CCreateUnitCommand(Tag("SWE"), CId(4715, 9), 3, false, false).IsValid());
+    EXPECT_TRUE(HostRelays(CCreateUnitCommand(Tag("SWE"), CId(4715, 9), 3, false, false), 3));
     // An order meant for the client alone never comes from one, and does nothing on the host.
     const CCreateUnitCommand clientOnly(Tag("SWE"), CId(4715, 10), 1, false, true);
     EXPECT_FALSE(HostRelays(clientOnly, 3));

@@ -3,6 +3,7 @@
 // siege's monthly roll and its outcomes, the assault order, and a battle and an assault
 // through a save and load.
 #include "military/combattest.h"
+#include "military/navy.h"
 
 #include "command/assaultcommand.h"
 #include "country/relation.h"
@@ -323,6 +324,25 @@ TEST_F(CombatTest, AUnitTheBattleTurnsAwayJoinsTheSiegeBesideIt)
     EXPECT_FALSE(pPirates->IsInBattle());
     EXPECT_EQ(pSiege, pPirates->GetSiege());
     EXPECT_EQ(2, pSiege->GetAttacker().GetUnits().GetCount());
+}
+
+// Only an army besieges: a fleet of the besieger in the port, there before the siege or coming
+// in during it, stays out of it, so that no save names a fleet the reader would turn away.
+TEST_F(CombatTest, AFleetInThePortOfABesiegedProvinceIsNoBesieger)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CNavy* pWaiting = Raise<CNavy>("SWE", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pSiege = Province(2).GetSiege();
+    ASSERT_NE(nullptr, pSiege);
+    CNavy* pEmpty = Raise<CNavy>("SWE", 2, {});
+    Manager().OnUnitEnteredProvince(pEmpty, &Province(2));
+    EXPECT_FALSE(pWaiting->IsInSiege());
+    EXPECT_FALSE(pEmpty->IsInSiege());
+    ASSERT_EQ(1, pSiege->GetAttacker().GetUnits().GetCount());
+    EXPECT_EQ(pSwedes, *pSiege->GetAttacker().GetUnits().begin());
 }
 
 TEST_F(CombatTest, TheSiegesFirstRollComesOnTheThirtyFirstDayAndEveryThirtyAfter)
