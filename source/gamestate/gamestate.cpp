@@ -109,6 +109,7 @@ bool CGameState::LoadFile(const CString& sPath)
     if (!IsWholeSave(bytes, sPath))
         return false;
     CPersistentReader reader(new CTextLexer(new CMemoryFile(&bytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    reader.SetStrictNumbers(true);
     return LoadFromReader(reader);
 }
 
@@ -117,7 +118,17 @@ void CGameState::PostLoadProvinces()
 {
     for (int i = 0; i < GetProvinceCount(); ++i)
     {
-        for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
+        CList<CConstruction*>& apConstructions = GetProvince(i)->GetConstructions();
+        apConstructions.Walk(
+            [&apConstructions](CList<CConstruction*>::CNode* pNode)
+            {
+                // The units are read after the provinces: only now can a work's ids be checked.
+                if (pNode->GetValue()->IsSoundInLoadedGame())
+                    return;
+                delete pNode->GetValue();
+                apConstructions.Remove(pNode);
+            });
+        for (CConstruction* pConstruction : apConstructions)
             pConstruction->PostLoad();
         GetProvince(i)->RestoreLoadedBlockade();
     }
@@ -183,6 +194,7 @@ bool CGameState::LoadFromBuffer(const CByteBuffer& game)
     // The reader takes the bytes where they are; the buffer outlives it.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&game);
     CPersistentReader reader(new CTextLexer(new CMemoryFile(pBytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    reader.SetStrictNumbers(true);
     return LoadFromReader(reader);
 }
 

@@ -23,7 +23,7 @@
 
 CSubUnit::CSubUnit()
     : _pType(GetNullUnitType()), _fStrength(1), _fMorale(1), _pHome(nullptr), _pUnit(nullptr), _pAIWorkUnit(nullptr),
-      _bMercenary(false), _bDuplicateId(false)
+      _bMercenary(false), _bDuplicateId(false), _bUnknownType(false)
 {
 }
 
@@ -112,7 +112,16 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         CString sName;
         if (reader.ReadString(sName))
-            SetUnitType(GetUnitTypeDatabase()->Find(sName));
+        {
+            CUnitType* pType = GetUnitTypeDatabase()->Find(sName);
+            // A subunit of no type of the game fights as nothing the game knows: its unit
+            // drops it.
+            _bUnknownType = pType == nullptr || !pType->IsValid();
+            if (_bUnknownType)
+                LogSaveValueOutOfRange(reader, "the subunit is dropped");
+            else
+                SetUnitType(pType);
+        }
     }
     else if (iKey == _KEYWORD_HOME_)
     {
