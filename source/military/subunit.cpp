@@ -114,9 +114,9 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (reader.ReadString(sName))
         {
             CUnitType* pType = GetUnitTypeDatabase()->Find(sName);
-            // A subunit of no type of the game fights as nothing the game knows: its unit
-            // drops it.
-            _bUnknownType = pType == nullptr || !pType->IsValid();
+            // The null type writes its own name; a name of no type of the game (or none at
+            // all) is a damaged subunit, which its unit drops.
+            _bUnknownType = (pType == nullptr || !pType->IsValid()) && sName != GetNullUnitType()->GetUnitName();
             if (_bUnknownType)
                 LogSaveValueOutOfRange(reader, "the subunit is dropped");
             else
