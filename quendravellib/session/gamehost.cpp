@@ -245,7 +245,14 @@ void CGameHost::Update(bool)
     {
         ENetEvent event;
         int iResult = 0;
-        while ((iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
+        // A bounded share per update, about the time an update waits when all is quiet: a
+        // flood waits in the network layer (which reads no more from the socket meanwhile)
+        // rather than holding back the tick of every machine, or hurrying it.
+        const enet_uint32 iStart = enet_time_get();
+        const enet_uint32 iBudget = std::max<enet_uint32>(GetServiceTimeout(), 1);
+        int iEvents = 0;
+        while (iEvents++ < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
+               (iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
         {
             switch (event.type)
             {

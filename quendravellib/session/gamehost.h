@@ -46,6 +46,9 @@ public:
     static constexpr std::int32_t _KICK_GRACE_ = 64;
     // Updates between two summaries of the refusals counted and not logged (about 15 s).
     static constexpr std::int32_t _REFUSAL_SUMMARY_UPDATES_ = 1000;
+    // Network events an update takes at most, and for no longer than the service time-out:
+    // the rest of a flood waits for the next updates, and the tick goes out at its pace.
+    static constexpr int _EVENTS_PER_UPDATE_ = 20000;
 
     // "localhost" binds to any address, another name to the address it resolves to.
     CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,

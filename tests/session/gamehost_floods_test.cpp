@@ -74,7 +74,15 @@ namespace
                     CollectRaw(pRaw, 2);
             }
             enet_host_flush(pRaw);
-            CollectRaw(pRaw, 60);
+            // The host takes a share of a flood per update: pumped until it has all of it.
+            ENetHost* pHost = HostTransport()->GetNetworkHost();
+            for (int i = 0; i < 400; ++i)
+            {
+                const enet_uint32 iReceived = pHost->totalReceivedPackets;
+                CollectRaw(pRaw, 5);
+                if (pHost->totalReceivedPackets == iReceived && enet_list_empty(&pHost->dispatchQueue))
+                    break;
+            }
         }
 
         std::size_t KeptOfType(std::uint32_t iType)
