@@ -15,6 +15,7 @@
 #include "foundation/random.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/savevalue.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -25,6 +26,11 @@
 
 namespace
 {
+    // The bonus of the siege's rolls stops here.
+    constexpr std::int32_t MAX_RESULT = 8;
+    // Days of a siege, breaches: far past any siege, far short of the integer's end.
+    constexpr std::int32_t MAX_SAVED_COUNT = 100000000;
+
     CFixedPoint Military(int iIndex, CFixedPoint fDefault)
     {
         const CDefines* pDefines = GetDefines();
@@ -75,17 +81,20 @@ void CSiegeCombat::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
+    // The counts grow by one a day or a roll: no siege comes near the top of their range, and
+    // one read there would run past it.
     case _KEYWORD_MORALE_:
-        reader.ReadFixedPoint(_fMorale);
+        ReadSaveFixedPoint(reader, _fMorale, CFixedPoint(0), HighestSaveFixedPoint());
         break;
     case _KEYWORD_BREACH_:
-        reader.ReadInt(_iBreach);
+        ReadSaveInt(reader, _iBreach, 0, MAX_SAVED_COUNT);
         break;
     case _KEYWORD_TOTAL_:
-        reader.ReadInt(_iTotal);
+        ReadSaveInt(reader, _iTotal, 0, MAX_SAVED_COUNT);
         break;
     case _KEYWORD_RESULT_:
-        reader.ReadInt(_iResult);
+        // The rolls' bonus, which the siege keeps at most at MAX_RESULT.
+        ReadSaveInt(reader, _iResult, 0, MAX_RESULT);
         break;
     case _KEYWORD_ASSAULT_:
         if (reader.GetValue().Is(_KEYWORD_YES_))
@@ -291,7 +300,7 @@ bool CSiegeCombat::OrdinaryDay(CString& sStatus)
     }
     sStatus = GetMessageText(pKey);
     _pLocation->SetGarrison(_pLocation->GetGarrison() - fLoss);
-    _iResult = std::min(_iResult, 8);
+    _iResult = std::min(_iResult, MAX_RESULT);
     return bWon;
 }
 

@@ -398,6 +398,10 @@ TEST_F(CombatTest, ADamagedSavedCombatIsLoggedWithItsLineAndRepairedOrRefused)
          "losses=0.000000"},
         {"losses past the range", Replaced("losses=0.000000", "losses=-1000000000"), "losses=-1000000000 out of range",
          "losses=0.000000"},
+        {"a siege's days at the end of their range", Replaced("total=", "total=2147483647"),
+         "total=2147483647 out of range, clamped", "total=100000000"},
+        {"a siege's bonus past its top", Replaced("result=", "result=2147483647"), "result=2147483647 out of range",
+         "result=8"},
         {"the same siege twice", sSaved.substr(0, iSiegeEnd) + sSaved.substr(iSiege, iSiegeEnd - iSiege) +
                                       sSaved.substr(iSiegeEnd),
          "a second combat of the kind in province 2, skipped", "siege_combat={"},
