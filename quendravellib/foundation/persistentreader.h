@@ -146,10 +146,6 @@ public:
     CLexer& GetLexer();
     const CPairs& GetPairs() const;
 
-private:
-    void Record(const char* pMessage, const CString& sToken);
-    // With strict numbers, whether the text value does not fit the kind of number asked for;
-    // then recorded (without keeping the object from its PostRead).
     enum class ENumberKind
     {
         _INT_,
@@ -158,7 +154,13 @@ private:
         _FLOAT_,
         _FIXED_POINT_
     };
+    // With strict numbers, whether the text value does not fit the kind of number: then it is
+    // recorded "Out of range" (without keeping the object from its PostRead). For readers that
+    // convert the text themselves; the typed reads above ask it first.
     bool IsOutOfRange(ENumberKind eKind);
+
+private:
+    void Record(const char* pMessage, const CString& sToken);
     // The statement read last has a value (it had "=" and a token after it).
     bool HasValue() const;
     bool ReadFloats(float* pOut, int iCount);
