@@ -74,15 +74,18 @@ namespace
                     CollectRaw(pRaw, 2);
             }
             enet_host_flush(pRaw);
-            // The host takes a share of a flood per update: pumped until it has all of it.
+            // The host takes a share of a flood per update: pumped until the sender has nothing
+            // left to send or to see acknowledged and the host has taken all it received.
             ENetHost* pHost = HostTransport()->GetNetworkHost();
-            for (int i = 0; i < 400; ++i)
+            ENetPeer& sender = pRaw->peers[0];
+            for (int i = 0; i < 2000; ++i)
             {
-                const enet_uint32 iReceived = pHost->totalReceivedPackets;
                 CollectRaw(pRaw, 5);
-                if (pHost->totalReceivedPackets == iReceived && enet_list_empty(&pHost->dispatchQueue))
+                if (enet_list_empty(&sender.outgoingCommands) && enet_list_empty(&sender.sentReliableCommands) &&
+                    enet_list_empty(&pHost->dispatchQueue))
                     break;
             }
+            CollectRaw(pRaw, 10);
         }
 
         std::size_t KeptOfType(std::uint32_t iType)
