@@ -4,10 +4,13 @@
 #include "lobby/gamerecord.h"
 #include "lobby/lobbydatabase.h"
 #include "lobby/lobbytables.h"
+#include "lobby/loginthrottle.h"
 #include "lobby/md5.h"
 #include "lobby/metaserverapplication.h"
 #include "lobby/passwordhash.h"
 #include "lobby/usertype.h"
+
+#include <string>
 
 CLobbyAccounts::CLobbyAccounts(ILobbyDatabase& database, std::uint32_t iIterations)
     : _Database(database), _iIterations(iIterations)
@@ -25,6 +28,13 @@ bool CLobbyAccounts::Create(const CString& sName, const CString& sPassword, cons
     if (sName.IsEmpty() || sName.Trim() != sName || sName.Find('\n') != CString::npos)
     {
         sError = "A user name may not be empty or begin or end with blanks";
+        return false;
+    }
+    // The user's name is the player's name in a game, and the longest the login throttle
+    // keeps apart.
+    if (sName.Length() > CLoginThrottle::_LONGEST_NAME_)
+    {
+        sError = "A user name may be at most " + std::to_string(CLoginThrottle::_LONGEST_NAME_) + " bytes long";
         return false;
     }
     const CString sHash = CPasswordHash::Make(Md5Hex(sPassword), _iIterations);

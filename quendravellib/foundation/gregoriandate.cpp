@@ -318,20 +318,27 @@ void CGregorianDate::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     std::uint32_t iHalf = 0;
     switch (iKey)
     {
+    // A save's parts stay within the calendar: a day or month out of it would run the date on.
     case _KEYWORD_YEAR_:
         iValue = GetYear();
-        reader.ReadInt(iValue);
-        SetYear(iValue);
+        if (reader.ReadInt(iValue) && reader.HasStrictNumbers() && (iValue < -1 || iValue > 9999))
+            reader.ReportOutOfRange();
+        else
+            SetYear(iValue);
         break;
     case _KEYWORD_MONTH_:
         iValue = GetMonth();
-        reader.ReadInt(iValue);
-        SetMonth(iValue);
+        if (reader.ReadInt(iValue) && reader.HasStrictNumbers() && (iValue < 0 || iValue > 11))
+            reader.ReportOutOfRange();
+        else
+            SetMonth(iValue);
         break;
     case _KEYWORD_DAY_:
         iValue = GetDay();
-        reader.ReadInt(iValue);
-        SetDay(iValue);
+        if (reader.ReadInt(iValue) && reader.HasStrictNumbers() && (iValue < 0 || iValue > 30))
+            reader.ReportOutOfRange();
+        else
+            SetDay(iValue);
         break;
     case _KEYWORD_LOWER_:
         iHalf = static_cast<std::uint32_t>(iStaging & 0xFFFFFFFFu);

@@ -39,6 +39,14 @@ std::string EscapeLogText(const std::string& sText, bool bKeepLineBreaks)
     return sEscaped;
 }
 
+std::string QuoteLogText(const std::string& sText)
+{
+    if (sText.size() <= LOG_QUOTE_LIMIT)
+        return EscapeLogText(sText, false);
+    return EscapeLogText(sText.substr(0, LOG_QUOTE_LIMIT), false) + "... (" + std::to_string(sText.size()) +
+           " bytes)";
+}
+
 CLogStream::CLogStream(const CString& sSourceFile, int iLine, std::uint32_t iChannel)
     : _pTarget(GetLogTarget()), _sSourceFile(sSourceFile), _iLine(iLine), _iChannel(iChannel)
 {

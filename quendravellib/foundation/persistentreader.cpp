@@ -1,6 +1,7 @@
 #include "foundation/persistentreader.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/date.h"
 #include "foundation/fixedpoint.h"
 #include "foundation/id.h"
 #include "foundation/keywords.h"
@@ -12,10 +13,14 @@
 #include "foundation/textlexer.h"
 #include "foundation/tokenhandler.h"
 
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -93,6 +98,9 @@ bool CPersistentReader::ReadStatement()
     if (!_pLexer->PeekToken().Is(_TOKEN_EQUALS_))
     {
         _value = CToken();
+        // A save writes every statement whole: a stray word is damage, not a value.
+        if (_bStrictNumbers)
+            _aErrors.push_back(CReadError{CString("Unexpected"), static_cast<std::uint32_t>(GetLineNumber()), _key.GetText()});
         return false;
     }
     _pLexer->NextToken();
@@ -255,10 +263,86 @@ bool CPersistentReader::ReadBool(bool& bOut)
     return false;
 }
 
+void CPersistentReader::ReportOutOfRange()
+{
+    _aErrors.push_back(CReadError{CString("Out of range"), static_cast<std::uint32_t>(GetLineNumber()), _value.GetText()});
+}
+
+namespace
+{
+    bool IsWholeNumber(const CString& sText, long long iLowest, long long iHighest)
+    {
+        const char* pBegin = sText.CStr();
+        char* pEnd = nullptr;
+        errno = 0;
+        const long long iValue = std::strtoll(pBegin, &pEnd, 10);
+        return pEnd != pBegin && *pEnd == '\0' && errno == 0 && iValue >= iLowest && iValue <= iHighest;
+    }
+
+    // Three parts: a year of -1 to 9999, a month of 1 to 12 (or its name) and a day of 1 to 31.
+    bool IsDateText(const CString& sText)
+    {
+        const std::vector<CString> asParts = sText.Split('.');
+        return asParts.size() == 3 && IsWholeNumber(asParts[0], -1, 9999) &&
+               (IsWholeNumber(asParts[1], 1, 12) || CDate::MonthFromName(asParts[1]) >= 0) &&
+               IsWholeNumber(asParts[2], 1, 31);
+    }
+}
+
+bool CPersistentReader::ReadDate(CDate& date)
+{
+    if (_value.Is(_TOKEN_OPEN_BRACE_))
+    {
+        ReadObject(date);
+        return true;
+    }
+    if (_bStrictNumbers && !IsDateText(_value.GetText()))
+    {
+        ReportOutOfRange();
+        return false;
+    }
+    date.SetFromText(_value.GetText());
+    return true;
+}
+
+bool CPersistentReader::IsOutOfRange(ENumberKind eKind)
+{
+    if (!_bStrictNumbers || _pLexer->IsBinary() || !HasValue())
+        return false;
+    const std::string& sText = _value.GetText().ToStdString();
+    if (IsBlankText(_value.GetText()))
+        return false;
+    const char* pBegin = sText.c_str();
+    char* pEnd = nullptr;
+    errno = 0;
+    bool bFits = false;
+    if (eKind == ENumberKind::_FLOAT_ || eKind == ENumberKind::_FIXED_POINT_)
+    {
+        const double fValue = std::strtod(pBegin, &pEnd);
+        const double fLimit = eKind == ENumberKind::_FLOAT_ ? static_cast<double>(FLT_MAX) : 2147483.647;
+        bFits = *pEnd == '\0' && errno == 0 && std::isfinite(fValue) && std::fabs(fValue) <= fLimit + 0.0005;
+    }
+    else
+    {
+        const long long iValue = std::strtoll(pBegin, &pEnd, 10);
+        const long long iLowest = eKind == ENumberKind::_INT_ ? -2147483648LL : 0;
+        const long long iHighest = eKind == ENumberKind::_INT_        ? 2147483647LL
+                                   : eKind == ENumberKind::_UNSIGNED_ ? 4294967295LL
+                                                                      : 65535LL;
+        bFits = *pEnd == '\0' && pEnd != pBegin && errno == 0 && iValue >= iLowest && iValue <= iHighest;
+    }
+    if (bFits)
+        return false;
+    ReportOutOfRange();
+    return true;
+}
+
 bool CPersistentReader::ReadInt(std::int32_t& iOut)
 {
     if (_value.Is(_TOKEN_OPEN_BRACE_))
         return RefuseBlockValue();
+    if (IsOutOfRange(ENumberKind::_INT_))
+        return false;
     if (HasValue() && _value.GetInt(iOut))
         return true;
     ReportMalformed();
@@ -269,6 +353,8 @@ bool CPersistentReader::ReadUnsigned(std::uint32_t& iOut)
 {
     if (_value.Is(_TOKEN_OPEN_BRACE_))
         return RefuseBlockValue();
+    if (IsOutOfRange(ENumberKind::_UNSIGNED_))
+        return false;
     if (HasValue() && _value.GetUnsigned(iOut))
         return true;
     ReportMalformed();
@@ -282,6 +368,8 @@ bool CPersistentReader::ReadUnsignedShort(std::uint16_t& iOut)
         iOut = 0;
         return RefuseBlockValue();
     }
+    if (IsOutOfRange(ENumberKind::_UNSIGNED_SHORT_))
+        return false;
     if (HasValue() && _value.GetUnsignedShort(iOut))
         return true;
     iOut = 0;
@@ -293,6 +381,8 @@ bool CPersistentReader::ReadFloat(float& fOut)
 {
     if (_value.Is(_TOKEN_OPEN_BRACE_))
         return RefuseBlockValue();
+    if (IsOutOfRange(ENumberKind::_FLOAT_))
+        return false;
     if (HasValue() && _value.GetFloat(fOut))
         return true;
     ReportMalformed();
@@ -315,6 +405,8 @@ bool CPersistentReader::ReadFixedPoint(CFixedPoint& fOut)
         ReportMalformed();
         return false;
     }
+    if (IsOutOfRange(ENumberKind::_FIXED_POINT_))
+        return false;
     if (_pLexer->IsBinary())
     {
         // The writer sends the raw thousandths.

@@ -15,6 +15,14 @@
 // by brace depth (also a list of bare values), and a created object for an unknown key has
 // its value skipped. Numbers are read with the C library's conversions in the C locale
 // (a leading 0 makes an integer octal).
+//
+// With strict numbers (a save game's reader), a word without "=" where a statement belongs is
+// "Unexpected", and a text number that its target cannot hold is
+// "Out of range" and leaves the target as it was: an integer beyond 32 bits, a negative
+// unsigned, a number that is no integer where one is read, an infinite or not-a-number value,
+// a float beyond the float's range, a fixed-point number beyond its thousandths. Such a
+// record names the line like any other but keeps the object's PostRead, since the rest of
+// the object read as written.
 #pragma once
 
 #include "foundation/readerror.h"
@@ -27,6 +35,7 @@
 #include <vector>
 
 class CByteBuffer;
+class CDate;
 class CFixedPoint;
 class CId;
 class CLexer;
@@ -107,6 +116,15 @@ public:
     // skipped, so its statements are not taken for the enclosing block's.
     void EndStatement();
 
+    // A date statement's value: a block (ReadObject) or the dotted text (CDate::SetFromText).
+    // With strict numbers a text that is no date (not three numbers, a month outside 1..12,
+    // a day outside 1..31, a year outside -1..9999) is "Out of range" and the date keeps its
+    // value; false then.
+    bool ReadDate(CDate& date);
+    // Records "Out of range" with the value's text, without keeping the object from its
+    // PostRead: for a reader of its own that finds a number outside what its field allows.
+    void ReportOutOfRange();
+
     // Records "Unexpected" with the key's text, then skips the value.
     void ReportUnexpected();
     // Records "Malformed" with the text of the lexer's current token.
@@ -116,6 +134,10 @@ public:
     CString GetErrors() const;
     const std::vector<CReadError>& GetErrorList() const;
 
+    // Off by default: the data files' numbers convert as the C library converts them.
+    void SetStrictNumbers(bool bStrict) { _bStrictNumbers = bStrict; }
+    bool HasStrictNumbers() const { return _bStrictNumbers; }
+
     const CString& GetFileName() const;
     std::int32_t GetLineNumber() const;
     const CToken& GetKey() const;
@@ -123,6 +145,19 @@ public:
     const CToken& GetValue() const;
     CLexer& GetLexer();
     const CPairs& GetPairs() const;
+
+    enum class ENumberKind
+    {
+        _INT_,
+        _UNSIGNED_,
+        _UNSIGNED_SHORT_,
+        _FLOAT_,
+        _FIXED_POINT_
+    };
+    // With strict numbers, whether the text value does not fit the kind of number: then it is
+    // recorded "Out of range" (without keeping the object from its PostRead). For readers that
+    // convert the text themselves; the typed reads above ask it first.
+    bool IsOutOfRange(ENumberKind eKind);
 
 private:
     void Record(const char* pMessage, const CString& sToken);
@@ -145,6 +180,7 @@ private:
     CString _sFileName;                 // the name used in messages
     CPairs _aPairs;                     // given to the second constructor
     bool _bStatementRead;               // a key has been read: no longer at the top level
+    bool _bStrictNumbers = false;       // SetStrictNumbers
 };
 
 inline bool CPersistentReader::HasNoErrors() const { return _aErrors.empty(); }

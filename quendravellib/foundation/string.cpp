@@ -652,10 +652,11 @@ CString operator+(const CString& sLeft, const char* pRight)
 
 std::ostream& operator<<(std::ostream& stream, const CString& sText)
 {
-    // Names, chat and file text reach log lines as strings: there they cannot break the line.
+    // Names, chat and file text reach log lines as strings: there they cannot break the line
+    // nor make it huge.
     if (dynamic_cast<CLogStream*>(&stream) != nullptr)
     {
-        const std::string sEscaped = EscapeLogText(sText.ToStdString(), false);
+        const std::string sEscaped = QuoteLogText(sText.ToStdString());
         return stream.write(sEscaped.data(), static_cast<std::streamsize>(sEscaped.size()));
     }
     return stream.write(sText.CStr(), static_cast<std::streamsize>(sText.Length()));

@@ -6,16 +6,30 @@
 // Strings are read with line breaks refused ("Unreadable String"); a missing field keeps its
 // default; an unknown key is reported by the reader and skipped. Every line owns its texts
 // and its list; a clone shares nothing with its original.
+//
+// A player's text is bounded before it is sent (BoundText): control characters and the colour
+// marker go, so that a line can neither drive a terminal nor dress up as another's colours,
+// and at most MAX_TEXT_BYTES are kept. A game host takes a peer's line only when its text is
+// so bounded (IsBoundText).
 #pragma once
 
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CChatMessage : public CPersistent
 {
 public:
+    static constexpr std::size_t MAX_TEXT_BYTES = 256;
+    static constexpr char COLOUR_MARKER = '\xA7';
+
+    // The typed text without control characters and colour markers, cut to MAX_TEXT_BYTES.
+    static CString BoundText(const CString& sTyped);
+    // Whether the text is what BoundText makes of it.
+    static bool IsBoundText(const CString& sText);
+
     explicit CChatMessage(const CString& sMessage = CString());
     ~CChatMessage() override;
 

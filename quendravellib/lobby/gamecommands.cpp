@@ -77,6 +77,15 @@ void CAnnounceCommand::Execute()
 {
     if (!VerifySender() || _pGame == nullptr || _pGame->GetCreator() != GetVerifiedUser())
         return;
+    // Stored, listed to everyone and logged: bounded as a user's name is.
+    if (_pGame->GetName().Length() > CGameRecord::_MAX_TEXT_LENGTH_ ||
+        _pGame->GetPassword().Length() > CGameRecord::_MAX_TEXT_LENGTH_)
+    {
+        Log(__LINE__) << "Game of " << GetVerifiedUser() << " refused: a name of " << _pGame->GetName().Length()
+                      << " bytes or a password of " << _pGame->GetPassword().Length() << " bytes, more than "
+                      << CGameRecord::_MAX_TEXT_LENGTH_ << std::endl;
+        return;
+    }
     CMetaserverApplication* pApplication = GetApplication();
     if (_bNew)
     {

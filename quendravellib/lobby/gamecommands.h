@@ -3,7 +3,8 @@
 // "announce" (240): "game" (the record) and "type": true for a newly hosted game, which the
 // server stores (its number from the database) and answers with "announcedone"; false only
 // registers the game. Only the creator may announce his game; the address is the sender's
-// and the port 1632, whatever the client sent.
+// and the port 1632, whatever the client sent. A game whose name or join password is longer
+// than CGameRecord::_MAX_TEXT_LENGTH_ is refused (logged, no answer).
 //
 // "removegame" (242): "game", the creator's user name: the sender's own game leaves the list.
 //

@@ -17,6 +17,7 @@
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CByteBuffer;
@@ -25,6 +26,9 @@ class CGameRecord : public CPersistent
 {
 public:
     static constexpr std::int32_t _TYPE_TOURNAMENT_ = 3;
+    // The longest game name and join password the lobby takes: as much of a name as a lobby
+    // client shows, room for a longest user name's "<user>'s Game".
+    static constexpr std::size_t _MAX_TEXT_LENGTH_ = 100;
     // What the game lists carry for a join password: that there is one, not what it is.
     static constexpr const char* _PASSWORD_PLACEHOLDER_ = "*";
 

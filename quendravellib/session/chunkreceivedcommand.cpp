@@ -49,6 +49,8 @@ std::uint32_t CChunkReceivedCommand::GetType() const { return _TYPE_; }
 
 bool CChunkReceivedCommand::IsLobbyCommand() const { return true; }
 
+std::int64_t CChunkReceivedCommand::GetKeptSlot() const { return _iUser; }
+
 CCommand* CChunkReceivedCommand::Clone(const CString&) const
 {
     CChunkReceivedCommand* pCopy = new CChunkReceivedCommand(*this);

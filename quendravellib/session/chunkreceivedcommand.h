@@ -1,7 +1,8 @@
 // CChunkReceivedCommand ("chunkreceived"): a receiver's acknowledgement of one chunk (or of
 // the whole blob), executed by every machine so that all see each receiver's progress; the
 // transfer listener hears it. A client may send it. Valid with a machine id and a progress
-// within 0 to 1.
+// within 0 to 1. A joining machine needs only each receiver's latest progress: the session
+// keeps one acknowledgement per acknowledging machine.
 #pragma once
 
 #include "foundation/keywords.h"
@@ -20,6 +21,8 @@ public:
     void Execute() override;
     std::uint32_t GetType() const override;
     bool IsLobbyCommand() const override;
+    // The acknowledging machine.
+    std::int64_t GetKeptSlot() const override;
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     bool MayClientSend() const override;

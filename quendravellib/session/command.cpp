@@ -54,6 +54,21 @@ std::uint16_t CCommand::GetSenderPort() const { return _iSenderPort; }
 void CCommand::SetSenderPort(std::uint16_t iPort) { _iSenderPort = iPort; }
 void CCommand::SetSenderAddress(std::uint32_t iAddress) { _iSenderAddress = iAddress; }
 
+bool CCommand::NeedsKeeping() const
+{
+    return true;
+}
+
+std::int64_t CCommand::GetKeptSlot() const
+{
+    return -1;
+}
+
+std::size_t CCommand::GetKeptLimit() const
+{
+    return 0;
+}
+
 bool CCommand::MayClientSend() const
 {
     return false;

@@ -16,6 +16,7 @@
 #include "foundation/persistent.h"
 #include "foundation/string.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CCommand : public CPersistent
@@ -40,6 +41,16 @@ public:
     virtual void SetSenderAddress(std::uint32_t iAddress);
     // Executed lobby commands are kept by the session and replayed on a joining machine.
     virtual bool IsLobbyCommand() const = 0;
+    // Whether a machine that joins later needs this executed lobby command replayed: no for
+    // one whose execution changed nothing. Yes by default.
+    virtual bool NeedsKeeping() const;
+    // The slot of the state a kept copy stands for (a machine's progress): a later copy of the
+    // same type and slot takes the earlier one's place, which leaves the kept list. -1, the
+    // default: no slot, every copy is kept.
+    virtual std::int64_t GetKeptSlot() const;
+    // At most this many copies of the type are kept, the oldest leaving first; 0, the
+    // default: no bound.
+    virtual std::size_t GetKeptLimit() const;
     // A new command of the same class, every field copied, the session name set; the caller
     // owns it.
     virtual CCommand* Clone(const CString& sSessionName) const = 0;

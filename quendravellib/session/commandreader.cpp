@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace
 {
@@ -66,41 +67,41 @@ void WriteCommandPacket(const CCommand& command, CByteBuffer& buffer)
     writer.WriteObject(command.GetType(), command);
 }
 
-CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName)
+namespace
+{
+    CCommand* Dropped(CString* pWhy, const std::string& sWhy)
+    {
+        if (pWhy != nullptr)
+            *pWhy = CString(sWhy);
+        else
+            CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_) << sWhy << std::endl;
+        return nullptr;
+    }
+}
+
+CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName, CString* pWhy)
 {
     CByteBuffer buffer;
     if (iSize > 0)
         buffer.Append(pData, iSize);
-    return ReadCommandPacket(buffer, sSessionName);
+    return ReadCommandPacket(buffer, sSessionName, pWhy);
 }
 
-CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName)
+CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName, CString* pWhy)
 {
     // The memory file only reads; it does not change the buffer.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&buffer);
     if (!HoldsOneWholeCommand(*pBytes))
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
-            << "Malformed command of " << buffer.GetSize() << " bytes dropped" << std::endl;
-        return nullptr;
-    }
+        return Dropped(pWhy, "Malformed command of " + std::to_string(buffer.GetSize()) + " bytes dropped");
     CBinaryLexer* pLexer = new CBinaryLexer(new CMemoryFile(pBytes, false, CFile::_MODE_BINARY_));
     CPersistentReader reader(pLexer, sSessionName);
     CPersistent* pObject = nullptr;
     reader.ReadCreatedObject(pObject, CCommandReader::GetShared());
     if (pObject == nullptr)
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
-            << "Unknown command " << reader.GetKey().GetKind() << " dropped" << std::endl;
-        return nullptr;
-    }
+        return Dropped(pWhy, "Unknown command " + std::to_string(reader.GetKey().GetKind()) + " dropped");
     // Only commands come from the command reader.
     std::unique_ptr<CCommand> pCommand(static_cast<CCommand*>(pObject));
     if (!reader.HasNoErrors() || pLexer->HasStreamError())
-    {
-        CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
-            << "Malformed command " << pCommand->GetType() << " dropped" << std::endl;
-        return nullptr;
-    }
+        return Dropped(pWhy, "Malformed command " + std::to_string(pCommand->GetType()) + " dropped");
     return pCommand.release();
 }

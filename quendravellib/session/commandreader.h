@@ -32,7 +32,9 @@ public:
 
 // The command under its type keyword, binary token form, appended to the buffer.
 void WriteCommandPacket(const CCommand& command, CByteBuffer& buffer);
-// One command from the bytes, named sSessionName; null (logged) for bytes that are not
-// exactly one registered command read without error. The caller owns the command.
-CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName);
-CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName);
+// One command from the bytes, named sSessionName; null for bytes that are not exactly one
+// registered command read without error, logged, or when pWhy is given told there instead
+// (for a caller that bounds what a peer makes it log). The caller owns the command.
+CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName,
+                            CString* pWhy = nullptr);
+CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName, CString* pWhy = nullptr);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <enet/enet.h>
+#include <memory>
 #include <ostream>
 
 namespace
@@ -50,7 +51,7 @@ namespace
 CGameHost::CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
                      std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
     : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
-      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false)
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0)
 {
     ENetAddress address;
     address.host = ENET_HOST_ANY;
@@ -65,7 +66,7 @@ CGameHost::CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t
 CGameHost::CGameHost(CSession* pSession, std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount,
                      std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
     : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
-      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false)
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0)
 {
     Create(iAddress, iPort, iPeerCount, iInBandwidth, iOutBandwidth);
 }
@@ -244,7 +245,14 @@ void CGameHost::Update(bool)
     {
         ENetEvent event;
         int iResult = 0;
-        while ((iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
+        // A bounded share per update, about the time an update waits when all is quiet: a
+        // flood waits in the network layer (which reads no more from the socket meanwhile)
+        // rather than holding back the tick of every machine, or hurrying it.
+        const enet_uint32 iStart = enet_time_get();
+        const enet_uint32 iBudget = std::max<enet_uint32>(GetServiceTimeout(), 1);
+        int iEvents = 0;
+        while (iEvents++ < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
+               (iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
         {
             switch (event.type)
             {
@@ -271,6 +279,8 @@ void CGameHost::Update(bool)
             Log(__FILE__, __LINE__) << "Network service call failed" << std::endl;
         EndKicks();
         enet_host_flush(pHost);
+        if (++_iUpdatesSinceSummary >= _REFUSAL_SUMMARY_UPDATES_)
+            SummariseRefusalsNow();
     }
 
     if (_iTickCounter == _iTickPeriod)
@@ -359,72 +369,109 @@ void CGameHost::HandleMessage(ENetEvent& event)
     }
 }
 
+bool CGameHost::Refuse(CClientRecord& record)
+{
+    // A peer that floods refused commands is told of a bounded number of times: the rest is
+    // counted and summed up now and then.
+    if (!record.CountRefusal())
+        return false;
+    if (record.GetRefusals() == CClientRecord::_LOGGED_REFUSALS_)
+        Log(__FILE__, __LINE__) << "Machine " << record.GetMachineId()
+                                << ": further refused commands are only counted" << std::endl;
+    return true;
+}
+
+void CGameHost::SummariseRefusals(CClientRecord& record)
+{
+    if (const std::uint32_t iCount = record.TakeUnloggedRefusals(); iCount > 0)
+        Log(__FILE__, __LINE__) << "Machine " << record.GetMachineId() << ": " << iCount << " more commands refused"
+                                << std::endl;
+}
+
+void CGameHost::SummariseRefusalsNow()
+{
+    _iUpdatesSinceSummary = 0;
+    ENetHost* pHost = GetNetworkHost();
+    if (pHost == nullptr)
+        return;
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        const std::uint32_t* pId = static_cast<const std::uint32_t*>(pHost->peers[i].data);
+        if (CClientRecord* pRecord = pId != nullptr ? FindClient(*pId) : nullptr)
+            SummariseRefusals(*pRecord);
+    }
+}
+
 void CGameHost::HandleCommand(ENetEvent& event)
 {
     CSession* pSession = GetSession();
     Log(__FILE__, __LINE__) << "COMMAND RECEIVED" << std::endl;
-    CCommand* pCommand = ReadCommandPacket(event.packet->data, static_cast<std::uint32_t>(event.packet->dataLength),
-                                           pSession->GetName());
-    if (pCommand == nullptr)
-        return;
-    Log(__FILE__, __LINE__) << "Sent on tick " << pCommand->GetTickstamp() << " and its now "
-                            << pSession->GetCurrentTick() << std::endl;
-    if (!pCommand->IsValid())
-    {
-        Log(__FILE__, __LINE__) << "COMMAND LOST! " << pCommand->GetType() << "; Sent: " << pCommand->GetTickstamp()
-                                << "; Received: " << pSession->GetCurrentTick() << std::endl;
-        delete pCommand;
-        return;
-    }
     const std::uint32_t* pMachineId = static_cast<const std::uint32_t*>(event.peer->data);
     CClientRecord* pRecord = pMachineId != nullptr ? FindClient(*pMachineId) : nullptr;
     if (pRecord == nullptr)
+        return;
+    CString sWhy;
+    std::unique_ptr<CCommand> pCommand(ReadCommandPacket(
+        event.packet->data, static_cast<std::uint32_t>(event.packet->dataLength), pSession->GetName(), &sWhy));
+    if (pCommand == nullptr)
     {
-        delete pCommand;
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << sWhy << " (machine " << *pMachineId << ")" << std::endl;
         return;
     }
+    Log(__FILE__, __LINE__) << "Sent on tick " << pCommand->GetTickstamp() << " and its now "
+                            << pSession->GetCurrentTick() << std::endl;
     if (IsKicked(*pMachineId))
     {
-        Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " of kicked machine " << *pMachineId
-                                << " dropped" << std::endl;
-        delete pCommand;
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " of kicked machine " << *pMachineId
+                                    << " dropped" << std::endl;
         return;
     }
     // Authority stays with the host: a client gives only the orders a player may give, and
-    // only for what it leads.
+    // only for what it leads. Asked before the order's own test, which need never look at
+    // what a client may not send at all.
     FSenderCheck pCheck = SenderCheck();
     if (!pCommand->MayClientSend() || !pCommand->MayComeFrom(*pMachineId) ||
         (pCheck != nullptr && !pCheck(*pCommand, *pMachineId)))
     {
-        Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " refused from machine " << *pMachineId
-                                << std::endl;
-        delete pCommand;
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << "Command " << pCommand->GetType() << " refused from machine " << *pMachineId
+                                    << std::endl;
+        return;
+    }
+    if (!pCommand->IsValid())
+    {
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << "COMMAND LOST! " << pCommand->GetType() << "; Sent: "
+                                    << pCommand->GetTickstamp() << "; Received: " << pSession->GetCurrentTick()
+                                    << std::endl;
         return;
     }
     // A targeted order runs here alone: one that changes the game would leave the other
     // machines behind.
     if (pCommand->IsTargetAsynchronous() && !pCommand->MayClientTarget())
     {
-        Log(__FILE__, __LINE__) << "Targeted command " << pCommand->GetType() << " refused from machine "
-                                << *pMachineId << std::endl;
-        delete pCommand;
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << "Targeted command " << pCommand->GetType() << " refused from machine "
+                                    << *pMachineId << std::endl;
         return;
     }
     if (pRecord->HasRecentIdentity(pCommand->GetIdentity()))
     {
         Log(__FILE__, __LINE__) << "Double received, dropping." << std::endl;
-        delete pCommand;
         return;
     }
     pRecord->AddRecentIdentity(pCommand->GetIdentity());
     pCommand->SetSenderAddress(event.peer->address.host);
     pCommand->SetSenderPort(event.peer->address.port);
     pCommand->SetIdentity(++_iCommandSequence);
-    CNetTransport::GetReceivedCommands().AddTail(pCommand);
-    if (!pCommand->IsTargetAsynchronous())
+    CCommand* pTaken = pCommand.release();
+    CNetTransport::GetReceivedCommands().AddTail(pTaken);
+    if (!pTaken->IsTargetAsynchronous())
     {
         CByteBuffer buffer;
-        WriteCommandPacket(*pCommand, buffer);
+        WriteCommandPacket(*pTaken, buffer);
         Log(__FILE__, __LINE__) << "New Command to all" << std::endl;
         SendToAdmitted(buffer.GetData(), buffer.GetSize(), _NET_CHANNEL_COMMANDS_);
     }
@@ -484,6 +531,8 @@ void CGameHost::Depart(ENetPeer* pPeer)
             SetBackupHost(iFirst, pNext->GetAddress());
     }
     SendHeaderToAdmitted(_NET_MACHINE_LEFT_, iId);
+    if (pRecord != nullptr)
+        SummariseRefusals(*pRecord);
     pPeer->data = nullptr;
     RemoveClient(pMachineId);
     Log(__FILE__, __LINE__) << "Client Dissconnneced" << std::endl;

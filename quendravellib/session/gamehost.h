@@ -8,9 +8,12 @@
 // (CCommand::MayClientSend) and the sender check, which the game installs to ask whether the
 // sending machine leads the country the order is for, agrees; a targeted one only when its
 // kind may be targeted (CCommand::MayClientTarget), since the host runs that one alone.
-// Anything else is dropped, logged, and never relayed. Nothing goes to a peer that has not
-// been admitted (probes included), and a second connection request of an admitted peer is
-// ignored. Without a network host (the name did not resolve, the port was taken) every
+// Anything else is dropped, logged, and never relayed; the order's own test (CCommand::IsValid)
+// is asked only of what the client may send at all. A machine's first refusals are logged one
+// by one, later ones counted and summed up every _REFUSAL_SUMMARY_UPDATES_ updates and when the
+// machine leaves, so that a flood of refused commands cannot fill the log. Nothing goes to a
+// peer that has not been admitted (probes included), and a second connection request of an
+// admitted peer is ignored. Without a network host (the name did not resolve, the port was taken) every
 // operation does nothing.
 //
 // A kicked machine is told so and is neither heard nor sent to from then on. It is expected
@@ -29,6 +32,7 @@
 #include <vector>
 
 class CByteBuffer;
+class CClientRecord;
 struct _ENetPeer;
 
 class CGameHost : public CNetTransport
@@ -40,6 +44,11 @@ public:
     static constexpr std::int32_t _TICK_PERIOD_ = 10;
     // Updates a kicked machine has to leave by itself (about a second at the 15 ms service wait).
     static constexpr std::int32_t _KICK_GRACE_ = 64;
+    // Updates between two summaries of the refusals counted and not logged (about 15 s).
+    static constexpr std::int32_t _REFUSAL_SUMMARY_UPDATES_ = 1000;
+    // Network events an update takes at most, and for no longer than the service time-out:
+    // the rest of a flood waits for the next updates, and the tick goes out at its pace.
+    static constexpr int _EVENTS_PER_UPDATE_ = 20000;
 
     // "localhost" binds to any address, another name to the address it resolves to.
     CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
@@ -86,6 +95,12 @@ private:
                 std::uint32_t iOutBandwidth);
     void HandleMessage(_ENetEvent& event);
     void HandleCommand(_ENetEvent& event);
+    // Counts a refusal of the machine's command: true when it is to be logged.
+    bool Refuse(CClientRecord& record);
+    // Logs how many refusals of the machine went unlogged since the last summary.
+    void SummariseRefusals(CClientRecord& record);
+    // Every machine's summary, once every _REFUSAL_SUMMARY_UPDATES_ updates.
+    void SummariseRefusalsNow();
     // The bookkeeping of a machine that left (or was dropped): the machine lists, the backup
     // host, the announcement and the client record. Nothing for a peer never admitted.
     void Depart(_ENetPeer* pPeer);
@@ -109,4 +124,5 @@ private:
     CList<CByteBuffer*> _aOwnOrders;            // owned: those orders serialised, to send
     std::vector<SKick> _aKicked;                // kicked machines still connected
     bool _bClientDeparted;                      // in this update
+    std::int32_t _iUpdatesSinceSummary;         // of the refusals
 };

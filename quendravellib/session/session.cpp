@@ -16,7 +16,6 @@
 #include "session/executionobserver.h"
 #include "session/hostname.h"
 #include "session/incomingcommand.h"
-#include "session/lobbycommandrepeat.h"
 #include "session/localhost.h"
 #include "session/nettransport.h"
 #include "session/sessionattachment.h"
@@ -71,6 +70,7 @@ CSession::CSession(const CString& sName, const CString& sAddress, std::int32_t i
       _iCurrentTick(0),
       _bExecuting(false),
       _iHistoryLimit(_HISTORY_LIMIT_),
+      _KeptLobbyCommands(_aLobbyCommands),
       _pSynchData(nullptr),
       _bServerLost(false),
       _bAuthority(false),
@@ -97,6 +97,7 @@ CSession::CSession(const CGameInfo& gameInfo)
       _iCurrentTick(0),
       _bExecuting(false),
       _iHistoryLimit(_HISTORY_LIMIT_),
+      _KeptLobbyCommands(_aLobbyCommands),
       _pSynchData(nullptr),
       _bServerLost(false),
       _bAuthority(false),
@@ -370,7 +371,7 @@ bool CSession::Update()
         // Kept for the machines that join later; a client serves none, and a lobby client
         // executes an answer for every request it makes.
         if (pCommand->IsLobbyCommand() && _iMode != _MODE_CLIENT_)
-            KeepLobbyCommand(_aLobbyCommands, pCommand->Clone(_sName));
+            _KeptLobbyCommands.Keep(*pCommand, _sName);
     }
 
     // The received list was emptied above, so whatever it holds now reached the transport

@@ -14,8 +14,9 @@
 // skipped; Update and RequestSynch reached from inside an Execute do nothing but update the
 // transport. Posting never executes, so a command posted from an Execute runs on a later
 // update. Executed lobby commands are kept (as clones named after the session) so that a
-// joining machine can replay them; a client, whom no machine joins, keeps only the list it
-// replayed as it joined, so that a long-lived lobby client's memory stays bounded.
+// joining machine can replay them, only as many as a joiner needs (CKeptLobbyCommands); a
+// client, whom no machine joins, keeps only the list it replayed as it joined, so that a
+// long-lived lobby client's memory stays bounded.
 //
 // States: 0 not connected, 4 running, 5 connected, 6 synchronising, 7 refused, 8 kicked,
 // 9 banned, 10 version mismatch. Main thread only.
@@ -25,6 +26,7 @@
 #include "foundation/string.h"
 #include "foundation/stringholder.h"
 #include "session/gameinfo.h"
+#include "session/keptlobbycommands.h"
 #include "session/sessionbase.h"
 
 #include <cstdint>
@@ -191,6 +193,7 @@ private:
     std::int32_t _iHistoryLimit;                    // 100
     CList<CCommand*> _aWorkList;                    // owned for one update
     CList<CCommand*> _aLobbyCommands;               // owned clones of executed lobby commands
+    CKeptLobbyCommands _KeptLobbyCommands;          // what goes into that list
     CByteBuffer* _pSynchData;                       // owned; the game state a client received
     bool _bServerLost;                              // raised by the client transport
     bool _bAuthority;                               // modes 1 and 2

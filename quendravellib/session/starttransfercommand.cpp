@@ -2,11 +2,15 @@
 
 #include "foundation/idregistry.h"
 #include "foundation/keywords.h"
+#include "foundation/logchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "session/largeblob.h"
 #include "session/session.h"
 #include "session/transferlistener.h"
+
+#include <ostream>
 
 CStartTransferCommand::CStartTransferCommand() : CCommand(_TYPE_, true, 0, 0), _iSize(-1), _iData(-1) {}
 
@@ -60,9 +64,16 @@ void CStartTransferCommand::Execute()
         // An id taken by something that is not a blob is left alone.
         if (FindIdObject(_Handler) != nullptr)
             return;
+        // The listener owns the receiving blob; one that nobody hears would never be freed.
         CTransferListener* pListener = CTransferListener::Find();
+        if (pListener == nullptr)
+        {
+            CLogStream(__FILE__, __LINE__, _LOG_MESSAGING_DEBUG_)
+                << "Transfer of " << _iSize << " chunks refused: nothing here takes a transfer" << std::endl;
+            return;
+        }
         pBlob = new CLargeBlob(_Handler, 0);
-        pBlob->SetSession(pListener != nullptr ? pListener->GetSession() : nullptr);
+        pBlob->SetSession(pListener->GetSession());
     }
     pBlob->SetNameAndData(_sName, _iData);
     pBlob->SetChunkCount(_iSize);

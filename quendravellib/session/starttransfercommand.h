@@ -1,7 +1,8 @@
 // CStartTransferCommand ("starttransfer"): announces a large blob to its target machine,
-// which makes (or reuses) its receiving blob under the sender's id. Targeted: only the
-// target executes it. From the wire it is valid only with a chunk count within the blob's
-// limit; only the host may send it.
+// which makes (or reuses) its receiving blob under the sender's id and hands it to the
+// transfer listener, which owns it from then on; a machine without a listener (a game that
+// runs) makes none. Targeted: only the target executes it. From the wire it is valid only
+// with a chunk count within the blob's limit; only the host may send it.
 #pragma once
 
 #include "foundation/id.h"

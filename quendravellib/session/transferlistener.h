@@ -21,7 +21,9 @@ public:
     ~CTransferListener() override;
 
     virtual void OnChunkReceived(std::int32_t iMachineId, float fProgress, bool bDone) = 0;
-    // A receiving blob has been announced (on the receiving machine only).
+    // A receiving blob has been announced (on the receiving machine only). A blob the
+    // announcement made is the listener's from then on, to free when its transfer ends or a
+    // newer one takes its place.
     virtual void OnTransferStarted(CLargeBlob& blob) = 0;
     // The session that a receiving blob is to use.
     virtual CSession* GetSession() = 0;

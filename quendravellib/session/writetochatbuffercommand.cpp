@@ -61,6 +61,8 @@ std::uint32_t CWriteToChatBufferCommand::GetType() const { return _TYPE_; }
 
 bool CWriteToChatBufferCommand::IsLobbyCommand() const { return true; }
 
+std::size_t CWriteToChatBufferCommand::GetKeptLimit() const { return _KEPT_LINES_; }
+
 CCommand* CWriteToChatBufferCommand::Clone(const CString& sSessionName) const
 {
     CWriteToChatBufferCommand* pCopy = new CWriteToChatBufferCommand(*this);

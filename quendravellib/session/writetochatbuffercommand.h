@@ -1,6 +1,7 @@
 // CWriteToChatBufferCommand ("writetochatbuffer", 330): writes "user> chattext" into the
 // chat buffer registered under the command's id on every machine. A lobby command: the
-// session keeps it, so a machine that joins later gets the same chat.
+// session keeps the latest _KEPT_LINES_ of them, as many lines as a chat buffer keeps, so a
+// machine that joins later gets the same recent chat.
 //
 // Fields after the base: "chatbuffer" (331) as an id block, then "chattext" (227) and
 // "user" (225) as strings. Invalid where no chat buffer is registered under the id.
@@ -14,6 +15,7 @@ class CWriteToChatBufferCommand : public CCommand
 {
 public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_WRITETOCHATBUFFER_;
+    static constexpr std::size_t _KEPT_LINES_ = 100;
 
     CWriteToChatBufferCommand();
     CWriteToChatBufferCommand(const CId& chatBuffer, const CString& sText, const CString& sUser);
@@ -23,6 +25,7 @@ public:
     void Execute() override;
     std::uint32_t GetType() const override;
     bool IsLobbyCommand() const override;
+    std::size_t GetKeptLimit() const override;
     CCommand* Clone(const CString& sSessionName) const override;
     bool IsValid() override;
     // Players chat: a client may send it.

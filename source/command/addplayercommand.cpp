@@ -61,18 +61,35 @@ bool CAddPlayerCommand::IsNameOfThisMachine() const
     return false;
 }
 
+bool CAddPlayerCommand::HoldsAnotherName() const
+{
+    for (const CPlayerRecord& player : GetGameState().GetPlayers())
+    {
+        if (player.GetMachineId() == _iMachineId && player.GetName() != _sName)
+            return true;
+    }
+    return false;
+}
+
 void CAddPlayerCommand::Execute()
 {
     const CPlayerRecord record(_sName, _iMachineId, CCountryTag(), false);
     CGameState& state = GetGameState();
+    _bChanged = false;
     // Replayed lobby commands reach here without IsValid; a record the machine already holds
     // is not made twice.
     if (_bAdd && (!IsValid() || IsNameOfThisMachine()))
         return;
     if (_bAdd)
+    {
         state.AddPlayer(record);
+        _bChanged = true;
+    }
     else
+    {
+        _bChanged = _iMachineId != -1 && state.FindPlayer(_iMachineId).GetMachineId() == _iMachineId;
         state.RemovePlayer(record);
+    }
     if (CGameSetupListener* pSetup = CGameSetupListener::Find())
     {
         if (_bAdd)
@@ -92,16 +109,10 @@ bool CAddPlayerCommand::IsValid()
 {
     if (_sName.IsEmpty() || _sName.Length() > static_cast<std::size_t>(MAX_NAME_LENGTH) || _iMachineId == -1)
         return false;
-    return !_bAdd || !IsNameOfAnotherMachine();
+    return !_bAdd || (!IsNameOfAnotherMachine() && !HoldsAnotherName());
 }
 
-bool CAddPlayerCommand::Repeats(const CCommand& newer, const CCommand& earlier)
-{
-    const CAddPlayerCommand* pNewer = dynamic_cast<const CAddPlayerCommand*>(&newer);
-    const CAddPlayerCommand* pEarlier = dynamic_cast<const CAddPlayerCommand*>(&earlier);
-    return pNewer != nullptr && pEarlier != nullptr && pEarlier->_iMachineId == pNewer->_iMachineId &&
-           pEarlier->_bAdd == pNewer->_bAdd && pEarlier->_sName == pNewer->_sName;
-}
+bool CAddPlayerCommand::NeedsKeeping() const { return _bChanged; }
 
 bool CAddPlayerCommand::MayClientSend() const { return true; }
 

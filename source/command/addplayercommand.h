@@ -1,9 +1,10 @@
 // CAddPlayerCommand ("addplayer", 865): adds a human player to the game's player list (value yes)
 // or removes the player of a machine (value no), and tells the game setup window when there is one.
 // Kept by the session and replayed on a machine that joins later. A client may send it for its own
-// machine only. A machine holds one record per name, a name another machine's player holds is
-// refused, and a name is at most MAX_NAME_LENGTH bytes; a repeat of the same order takes the
-// earlier one's place in the session's lobby-command list.
+// machine only. A machine holds one player, as the set-up gives it: an add for a machine that
+// holds another name is refused, as is a name another machine's player holds, and a name is
+// at most MAX_NAME_LENGTH bytes. The session keeps only the orders that changed the list, so a
+// repeated add or a removal of nobody leaves no copy behind.
 //
 // Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
 // to add and no to remove.
@@ -32,12 +33,11 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // A name of 1 to MAX_NAME_LENGTH bytes that no other machine's player holds (when adding),
-    // and a machine id other than -1.
+    // A name of 1 to MAX_NAME_LENGTH bytes and a machine id other than -1; when adding, no
+    // other machine's player holds the name and the machine holds no player of another name.
     bool IsValid() override;
-    // Whether newer is an addplayer of the same machine, name and value as earlier: the test
-    // the session's lobby-command list is kept with (SetLobbyCommandRepeatTest).
-    static bool Repeats(const CCommand& newer, const CCommand& earlier);
+    // Whether the last Execute added or removed a record.
+    bool NeedsKeeping() const override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
@@ -49,8 +49,10 @@ public:
 private:
     bool IsNameOfAnotherMachine() const;
     bool IsNameOfThisMachine() const;
+    bool HoldsAnotherName() const;
 
     CString _sName;           // "name"
     std::int32_t _iMachineId; // "machineid"; -1 for none
     bool _bAdd;               // "value"; false: remove
+    bool _bChanged = false;   // the last Execute changed the player list; not written
 };

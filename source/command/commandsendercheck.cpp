@@ -2,6 +2,8 @@
 
 #include "command/chatmessagecommand.h"
 #include "command/countryorder.h"
+#include "command/createunitcommand.h"
+#include "lobby/countrychatmessage.h"
 #include "lobby/personalmessage.h"
 #include "lobby/standardchatmessage.h"
 #include "session/writetochatbuffercommand.h"
@@ -32,6 +34,15 @@ namespace
         return nullptr;
     }
 
+    // What a sender makes of a typed line: a peer's line with more is none of a player's.
+    bool HoldsBoundText(const CChatMessage* pLine)
+    {
+        if (pLine == nullptr || !CChatMessage::IsBoundText(pLine->GetMessage()))
+            return false;
+        const CCountryChatMessage* pCountry = dynamic_cast<const CCountryChatMessage*>(pLine);
+        return pCountry == nullptr || CChatMessage::IsBoundText(pCountry->GetName());
+    }
+
     bool IsMachinePlayer(std::uint32_t iMachineId, const CString* pUser)
     {
         if (pUser == nullptr)
@@ -47,11 +58,16 @@ namespace
 
 bool IsSentForALedCountry(const CCommand& command, std::uint32_t iMachineId)
 {
-    // A chat line speaks for its user: only that user's machine may send it.
+    // A chat line speaks for its user: only that user's machine may send it, and only text
+    // as the senders bound it.
     if (const CChatMessageCommand* pChat = dynamic_cast<const CChatMessageCommand*>(&command))
-        return IsMachinePlayer(iMachineId, ChatUserOf(pChat->GetLine()));
+        return IsMachinePlayer(iMachineId, ChatUserOf(pChat->GetLine())) && HoldsBoundText(pChat->GetLine());
     if (const CWriteToChatBufferCommand* pWrite = dynamic_cast<const CWriteToChatBufferCommand*>(&command))
-        return IsMachinePlayer(iMachineId, &pWrite->GetUser());
+        return IsMachinePlayer(iMachineId, &pWrite->GetUser()) && CChatMessage::IsBoundText(pWrite->GetText());
+    // A player raises an empty unit only where his country may: an order for anywhere else
+    // is none of the unit window's.
+    if (const CCreateUnitCommand* pCreate = dynamic_cast<const CCreateUnitCommand*>(&command))
+        return MachineLeads(iMachineId, pCreate->GetOrderingCountry()) && pCreate->IsWhereAPlayerRaisesUnits();
     // What an order names that is gone fails the order's own test on every machine anyway.
     if (const CCountryOrder* pOrder = dynamic_cast<const CCountryOrder*>(&command))
         return MachineLeads(iMachineId, pOrder->GetOrderingCountry());

@@ -1,7 +1,10 @@
 // The game's answer to the host's question whether a client may have sent an order: an
 // order for a country goes through only when a player of that machine leads the country.
 // A chat line (chatmessage, writetochatbuffer) goes through only when its user is a player of
-// that machine; a system line never comes from a client. Other commands that name no country
+// that machine and its text is bounded as every sender bounds it (CChatMessage::BoundText: no
+// control characters, no colour markers, at most 256 bytes); a system line never comes from a
+// client. An empty unit (create_unit) goes through only where a player raises units
+// (CCreateUnitCommand::IsWhereAPlayerRaisesUnits). Other commands that name no country
 // (CCountryOrder) are left to the command's own rules of who may send it
 // (CCommand::MayClientSend, CCommand::MayComeFrom).
 #pragma once

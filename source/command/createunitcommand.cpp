@@ -9,6 +9,10 @@
 #include "gamestate/gamestate.h"
 #include "military/army.h"
 #include "military/navy.h"
+#include "province/province.h"
+
+#include <algorithm>
+#include <vector>
 
 CCreateUnitCommand::CCreateUnitCommand()
     : CCommand(_TYPE_, false, 0, 0), _iProvince(0), _bNavy(false), _bClientOnly(false)
@@ -87,6 +91,19 @@ bool CCreateUnitCommand::ClonesAsCopy() const { return true; }
 bool CCreateUnitCommand::IsValid()
 {
     return PeekCountry(_country) != nullptr && IsProvinceOfGame(_iProvince) && IsUnusedRuntimeId(_idUnit);
+}
+
+bool CCreateUnitCommand::IsWhereAPlayerRaisesUnits() const
+{
+    const CProvince* pProvince = IsProvinceOfGame(_iProvince) ? GetGameState().GetProvince(_iProvince) : nullptr;
+    if (pProvince == nullptr)
+        return false;
+    const int iCountry = _country.GetIndex();
+    if (pProvince->GetOwnerTag().GetIndex() == iCountry || pProvince->GetControllerTag().GetIndex() == iCountry)
+        return true;
+    // A unit splits where it stands, on any ground.
+    const std::vector<CCountryTag>& aOwners = pProvince->GetUnitOwners();
+    return std::any_of(aOwners.begin(), aOwners.end(), [iCountry](const CCountryTag& tag) { return tag.GetIndex() == iCountry; });
 }
 
 bool CCreateUnitCommand::MayClientSend() const { return true; }

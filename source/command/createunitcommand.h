@@ -1,6 +1,9 @@
 // CCreateUnitCommand ("create_unit", 852): creates an empty army (or a navy) at once, under the id
-// the poster drew. A player's order for his own country. A command with client_only set does
-// nothing on the authority and is never taken from a client.
+// the poster drew. A player's order for his own country: the host takes it from a client only
+// where a player raises units, a province the country owns or controls or where one of its
+// units stands (the unit window splits a unit where it is); the computer players, which run
+// on the authority alone, also make their fleets' depots in their home ports. A command with
+// client_only set does nothing on the authority and is never taken from a client.
 //
 // Fields, after the base keys: "country" (513) as the tag's letters, "province" (409), "id" (11)
 // the new unit's id block, "navy" (517) and "client_only" (878) = yes only when set.
@@ -34,6 +37,9 @@ public:
     // The country names a country, the province is one of the game and the new unit's id is a
     // run-time id that no object holds (all come from the network).
     bool IsValid() override;
+    // The province is one the country owns or controls, or one where a unit of it stands: the
+    // host's test of a client's order (IsSentForALedCountry).
+    bool IsWhereAPlayerRaisesUnits() const;
     bool MayClientSend() const override;
     // While the country's letters read back as its tag: the other fields read back as
     // written ("navy" and "client_only" are unset in a new order).

@@ -69,7 +69,6 @@
 #include "command/transfersubunitcommand.h"
 #include "command/tutorialeffectcommand.h"
 #include "session/commandregistry.h"
-#include "session/lobbycommandrepeat.h"
 
 void RegisterGameCommands()
 {
@@ -148,6 +147,4 @@ void AddGameCommandPrototypes(CCommandRegistry& registry)
     registry.Add(new CBoostCommand());
     registry.Add(new CDoAutosaveCommand());
     registry.Add(new CTutorialEffectCommand());
-    // A peer's repeated addplayer takes its earlier copy's place among the kept lobby commands.
-    SetLobbyCommandRepeatTest(&CAddPlayerCommand::Repeats);
 }

@@ -110,10 +110,10 @@ void CAdvisor::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadInt(_iLocation);
         break;
     case _KEYWORD_DATE_:
-        _date.SetFromText(reader.GetValue().GetText());
-        break;
     case _KEYWORD_DEATH_DATE_:
-        _deathDate.SetFromText(reader.GetValue().GetText());
+        // As the text of one: a block is no date of an advisor and leaves it as it is.
+        if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadDate(iKey == _KEYWORD_DATE_ ? _date : _deathDate);
         break;
     default:
         CIdObject::HandleToken(reader, iKey);

@@ -57,6 +57,7 @@
 #include "military/unit.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -273,13 +274,7 @@ void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& 
         afTarget[i] = CFixedPoint::FromRaw(static_cast<std::int32_t>(std::llround(asNumbers[i].ToDouble() * 1000.0)));
 }
 
-void CCountry::ReadDate(CPersistentReader& reader, CDate& date)
-{
-    if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-        reader.ReadObject(date);
-    else
-        date.SetFromText(reader.GetValue().GetText());
-}
+void CCountry::ReadDate(CPersistentReader& reader, CDate& date) { reader.ReadDate(date); }
 
 void CCountry::ReadPerson(CPersistentReader& reader, EPerson ePerson, std::uint32_t iKey)
 {
@@ -362,7 +357,8 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         if (IsReal(pReligion))
             SetReligion(pReligion);
     }
-    else if (iKey == _KEYWORD_MANPOWER_) readNumber(_fManpower);
+    else if (iKey == _KEYWORD_MANPOWER_)
+        ReadSaveFixedPoint(reader, _fManpower, CFixedPoint(0), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
     else if (iKey == _KEYWORD_PREVIOUS_MONARCH_) ReadPerson(reader, _PERSON_MONARCH_, iKey);
     else if (iKey == _KEYWORD_LEADER_) ReadPerson(reader, _PERSON_LEADER_, iKey);
@@ -371,7 +367,15 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         std::int32_t iCapital = 0;
         if (reader.ReadInt(iCapital))
-            SetCapital(iCapital);
+        {
+            // No capital (0) or a province of the game: SetCapital would take anything else
+            // for none without a word.
+            const CGameState* pState = PeekGameState();
+            if (iCapital < 0 || (pState != nullptr && pState->GetProvinceCount() > 0 && iCapital >= pState->GetProvinceCount()))
+                LogSaveValueOutOfRange(reader, "skipped");
+            else
+                SetCapital(iCapital);
+        }
     }
     else if (iKey == _KEYWORD_LEADER_NAMES_ || iKey == _KEYWORD_SHIP_NAMES_)
     {
@@ -490,11 +494,7 @@ void CCountry::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             DiscardReadUnit(pUnit);
     }
     else if (iKey == _KEYWORD_LOAN_SIZE_)
-    {
-        reader.ReadInt(_iLoanSize);
-        if (_iLoanSize < 1)
-            _iLoanSize = 1;
-    }
+        ReadSaveInt(reader, _iLoanSize, 1, std::numeric_limits<std::int32_t>::max());
     else
     {
         for (int i = 0; i < _UNIT_SLOT_COUNT_; ++i)

@@ -321,7 +321,11 @@ bool CCountry::OnPersonalUnion()
         return true;
     CCountry& senior = *apSeniors[static_cast<std::size_t>(GetRandom(RANDOM_SUCCESSION)) % apSeniors.size()];
     Conclude(std::make_shared<CUnion>(), senior.GetTag(), _tag);
-    Conclude(std::make_shared<CAlliance>(), senior.GetTag(), _tag);
+    // Allied already, the pair keeps the alliance it holds: a second one would stand unseen
+    // beside it once either ended (each relation links one), still in force in the save, and
+    // a war between the two would then be read back as a war between allies.
+    if (const CRelation* pTowards = senior.GetRelation(_tag); pTowards == nullptr || !pTowards->HasAlliance())
+        Conclude(std::make_shared<CAlliance>(), senior.GetTag(), _tag);
     RetireMonarch();
     DissolveRoyalMarriages();
     SetMonarch(senior.GetMonarch(), false);

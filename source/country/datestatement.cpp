@@ -72,10 +72,4 @@ void WriteDateWord(CPersistentWriter& writer, const CDate& date)
     writer.WriteWordValue(text._pText, text._iLength);
 }
 
-void ReadDateValue(CPersistentReader& reader, CDate& date)
-{
-    if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-        reader.ReadObject(date);
-    else
-        date.SetFromText(reader.GetValue().GetText());
-}
+void ReadDateValue(CPersistentReader& reader, CDate& date) { reader.ReadDate(date); }

@@ -38,11 +38,7 @@ void CDiplomaticAgreement::HandleToken(CPersistentReader& reader, std::uint32_t 
     }
     else if (iKey == _KEYWORD_START_DATE_ || iKey == _KEYWORD_END_DATE_)
     {
-        CDate& date = iKey == _KEYWORD_START_DATE_ ? _startDate : _endDate;
-        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-            reader.ReadObject(date);
-        else
-            date.SetFromText(reader.GetValue().GetText());
+        reader.ReadDate(iKey == _KEYWORD_START_DATE_ ? _startDate : _endDate);
     }
     else if (iKey == _KEYWORD_CANCEL_)
         _bCancel = IsYesValue(reader);

@@ -43,7 +43,9 @@ namespace
 
     void ReadDateValue(CPersistentReader& reader, CDate& date)
     {
-        date.SetFromText(reader.GetValue().GetText());
+        // A block is no date of a leader: as the text of one, it leaves the date as it is.
+        if (!reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+            reader.ReadDate(date);
     }
 }
 

@@ -60,13 +60,19 @@ void CLoan::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             reader.SkipValue();
             return;
         }
-        _iInterest = reader.GetValue().GetText().ToInt();
+        // Nobody lends to be paid less than nothing.
+        ReadSaveInt(reader, _iInterest, 0, std::numeric_limits<std::int32_t>::max());
     }
     else if (iKey == _KEYWORD_LENDER_)
     {
         CString sText;
         if (reader.ReadString(sText))
+        {
             _lender = GetCountryDatabase()->FindTag(sText);
+            // The bank ("---") or a country of the game.
+            if (_lender.IsNull() && sText != CString("---"))
+                LogSaveValueOutOfRange(reader, "the bank's loan");
+        }
     }
     else if (iKey == _KEYWORD_EXPIRY_DATE_)
         ReadDateValue(reader, _expiryDate);

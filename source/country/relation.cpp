@@ -330,11 +330,7 @@ void CRelation::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _bMilitaryAccess = IsYesValue(reader);
     else if (iKey == _KEYWORD_LAST_WAR_ || iKey == _KEYWORD_LAST_SEND_DIPLOMAT_)
     {
-        CDate& date = iKey == _KEYWORD_LAST_WAR_ ? _lastWar : _lastSendDiplomat;
-        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-            reader.ReadObject(date);
-        else
-            date.SetFromText(reader.GetValue().GetText());
+        reader.ReadDate(iKey == _KEYWORD_LAST_WAR_ ? _lastWar : _lastSendDiplomat);
     }
     else
         reader.SkipValue();

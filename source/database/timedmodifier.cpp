@@ -39,10 +39,7 @@ void CTimedModifier::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     }
     case _KEYWORD_DATE_:
-        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-            reader.ReadObject(_date);
-        else
-            _date.SetFromText(reader.GetValue().GetText());
+        reader.ReadDate(_date);
         break;
     default:
         CPersistent::HandleToken(reader, iKey);

@@ -297,7 +297,7 @@ void CGameSetup::OnChatEnter()
     CGuiEditBox* pEdit = _pWindow != nullptr ? _pWindow->FindEditBox("lobby_chat_edit") : nullptr;
     if (pEdit == nullptr)
         return;
-    Post(new CChatMessageCommand(new CStandardChatMessage(pEdit->GetRawText(), _LocalPlayer.GetName()), CChatBuffer::GAME_CHAT_ID));
+    Post(new CChatMessageCommand(new CStandardChatMessage(CChatMessage::BoundText(pEdit->GetRawText()), _LocalPlayer.GetName()), CChatBuffer::GAME_CHAT_ID));
     pEdit->SetText(CString());
     pEdit->RefreshText();
 }

@@ -91,24 +91,7 @@ CSaveTransfer::~CSaveTransfer() = default;
 
 // ---- names, checksums, places
 
-bool CSaveTransfer::IsSafeSaveName(const CString& sName)
-{
-    const std::size_t iLength = sName.Length();
-    if (iLength < 3 || iLength > MAX_NAME_LENGTH)
-        return false;
-    const char* pText = sName.CStr();
-    if (pText[0] == '.')
-        return false;
-    for (std::size_t i = 0; i < iLength; ++i)
-    {
-        const char c = pText[i];
-        if (c == '/' || c == '\\' || c == ':' || c == '\0')
-            return false;
-        if (c == '.' && i + 1 < iLength && pText[i + 1] == '.')
-            return false;
-    }
-    return pText[iLength - 3] == 'q' && pText[iLength - 2] == 'e' && pText[iLength - 1] == 'v';
-}
+bool CSaveTransfer::IsSafeSaveName(const CString& sName) { return CGameState::IsValidSaveFileName(sName); }
 
 std::int32_t CSaveTransfer::Checksum(const CByteBuffer& bytes)
 {

@@ -6,9 +6,10 @@
 // headless driver owns one for a network run from a save.
 //
 // Promises:
-// - a save name is used only as a bare name of the save folder: no separator, no "..", no
-//   leading dot, at most MAX_NAME_LENGTH characters, ending in "qev"; the host sends no other,
-//   a receiver refuses any other and loads nothing;
+// - a save name is used only as a bare name of the save folder, by the rule every save name
+//   follows (CGameState::IsValidSaveFileName, which the menu's names follow too): no
+//   separator, ':', "..", leading dot or control character, at most MAX_NAME_LENGTH bytes,
+//   ending in ".qev"; the host sends no other, a receiver refuses any other and loads nothing;
 // - the checksum is a CRC-32 of the whole file (its signed value in the "data" field); a
 //   machine without the file never matches;
 // - a receiver loads only what decompressed whole within the limit and read as a whole save;
@@ -27,6 +28,7 @@
 
 #include "foundation/bytebuffer.h"
 #include "foundation/string.h"
+#include "gamestate/gamestate.h"
 #include "session/transferlistener.h"
 
 class CLargeBlob;
@@ -50,7 +52,7 @@ public:
 class CSaveTransfer : public CTransferListener
 {
 public:
-    static constexpr std::size_t MAX_NAME_LENGTH = 100;
+    static constexpr std::size_t MAX_NAME_LENGTH = CGameState::MAX_SAVE_FILE_BYTES;
     // The ids of the blobs a host sends: its own count from FIRST_BLOB_NUMBER on.
     static constexpr std::uint16_t BLOB_ID_TYPE = 26;
     static constexpr std::uint32_t FIRST_BLOB_NUMBER = 0x10000;
@@ -63,7 +65,7 @@ public:
     CSaveTransfer(const CSaveTransfer&) = delete;
     CSaveTransfer& operator=(const CSaveTransfer&) = delete;
 
-    // A name a peer may give: a bare name of the save folder, ending in "qev".
+    // A name a peer may give: a bare name of the save folder, ending in ".qev".
     static bool IsSafeSaveName(const CString& sName);
     // The CRC-32 of the bytes, as its signed value.
     static std::int32_t Checksum(const CByteBuffer& bytes);

@@ -19,6 +19,7 @@
 #include "province/province.h"
 #include "shell/qevsettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -108,6 +109,7 @@ bool CGameState::LoadFile(const CString& sPath)
     if (!IsWholeSave(bytes, sPath))
         return false;
     CPersistentReader reader(new CTextLexer(new CMemoryFile(&bytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    reader.SetStrictNumbers(true);
     return LoadFromReader(reader);
 }
 
@@ -116,7 +118,17 @@ void CGameState::PostLoadProvinces()
 {
     for (int i = 0; i < GetProvinceCount(); ++i)
     {
-        for (CConstruction* pConstruction : GetProvince(i)->GetConstructions())
+        CList<CConstruction*>& apConstructions = GetProvince(i)->GetConstructions();
+        apConstructions.Walk(
+            [&apConstructions](CList<CConstruction*>::CNode* pNode)
+            {
+                // The units are read after the provinces: only now can a work's ids be checked.
+                if (pNode->GetValue()->IsSoundInLoadedGame())
+                    return;
+                delete pNode->GetValue();
+                apConstructions.Remove(pNode);
+            });
+        for (CConstruction* pConstruction : apConstructions)
             pConstruction->PostLoad();
         GetProvince(i)->RestoreLoadedBlockade();
     }
@@ -182,6 +194,7 @@ bool CGameState::LoadFromBuffer(const CByteBuffer& game)
     // The reader takes the bytes where they are; the buffer outlives it.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&game);
     CPersistentReader reader(new CTextLexer(new CMemoryFile(pBytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");
+    reader.SetStrictNumbers(true);
     return LoadFromReader(reader);
 }
 
@@ -218,26 +231,29 @@ bool CGameState::LoadGame(const CString& sName)
     return LoadFile(sPath);
 }
 
+bool CGameState::IsValidSaveFileName(const CString& sFileName)
+{
+    const std::string& sName = sFileName.ToStdString();
+    const std::size_t iExtension = std::char_traits<char>::length(SAVE_EXTENSION);
+    if (sName.size() <= iExtension || sName.size() > MAX_SAVE_FILE_BYTES || sName[0] == '.' ||
+        sName.compare(sName.size() - iExtension, iExtension, SAVE_EXTENSION) != 0 || sName.find("..") != std::string::npos)
+        return false;
+    return std::none_of(sName.begin(), sName.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
+}
+
 bool CGameState::IsValidSaveName(const CString& sName)
 {
-    const char* pText = sName.CStr();
-    if (*pText == '\0')
-        return false;
-    for (const char* p = pText; *p != '\0'; ++p)
-    {
-        if (*p == '/' || *p == '\\')
-            return false;
-        if (p[0] == '.' && p[1] == '.')
-            return false;
-    }
-    return true;
+    return IsValidSaveFileName(sName + SAVE_EXTENSION);
 }
 
 CString CGameState::GetSavePath(const CString& sName)
 {
     if (!IsValidSaveName(sName))
         return CString();
-    return CString("save games\\") + sName + ".qev";
+    return CString("save games\\") + sName + SAVE_EXTENSION;
 }
 
 CGameState& GetGameState()

@@ -132,7 +132,15 @@ public:
     using FExitHook = void (*)(int iExitCode);
     static void SetExitHook(FExitHook pHook);
 
-    // A bare file name: not empty, no '/' or '\', no "..".
+    // The one rule for the name of a save file, the extension included, wherever it comes
+    // from (typed in the menu, given to the engine, sent by a host): at most
+    // MAX_SAVE_FILE_BYTES bytes, a first byte other than '.' and a last four ".qev", and no
+    // separator, ':', "..", or control character, so that it names one visible file of the
+    // save folder and cannot drive a terminal.
+    static constexpr std::size_t MAX_SAVE_FILE_BYTES = 128;
+    static constexpr const char* SAVE_EXTENSION = ".qev";
+    static bool IsValidSaveFileName(const CString& sFileName);
+    // The name without its extension: the file name it makes passes the rule above.
     static bool IsValidSaveName(const CString& sName);
     // "save games\<name>.qev"; empty for a refused name.
     static CString GetSavePath(const CString& sName);

@@ -458,15 +458,24 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
 
 namespace
 {
-    // A person counter only grows from where the save left it; a negative one is skipped.
+    // A person counter only grows from where the save left it; a negative one is skipped. One
+    // so high that new people would run it past 32 bits is brought down to a value that leaves
+    // room for CPersonIds::ROOM of them.
     bool ReadPersonCounter(CPersistentReader& reader, std::int32_t& iValue)
     {
         if (!reader.ReadInt(iValue))
             return false;
-        if (iValue >= 0)
-            return true;
-        LogSaveValueOutOfRange(reader, "skipped");
-        return false;
+        if (iValue < 0)
+        {
+            LogSaveValueOutOfRange(reader, "skipped");
+            return false;
+        }
+        if (iValue > CPersonIds::HIGHEST_SAVED)
+        {
+            LogSaveValueOutOfRange(reader, "clamped");
+            iValue = CPersonIds::HIGHEST_SAVED;
+        }
+        return true;
     }
 }
 

@@ -18,6 +18,10 @@ public:
     static constexpr std::uint16_t _ID_TYPE_CARDINAL_ = 42;
     // Armies, navies and regiments the simulation makes itself (the starting armies).
     static constexpr std::uint16_t _ID_TYPE_UNIT_ = 43;
+    // People a game can still make after the highest counter a save may hold: a counter is
+    // signed, and the next person's id must not run past its range.
+    static constexpr std::int32_t ROOM = 1 << 24;
+    static constexpr std::int32_t HIGHEST_SAVED = 2147483647 - ROOM;
 
     static std::int32_t GetMonarch() { return _iMonarch; }
     static std::int32_t GetCardinal() { return _iCardinal; }

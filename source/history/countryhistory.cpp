@@ -83,7 +83,8 @@ void CCountryHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         pEntry = new CHistoryTextEntry(GetCountry(), iKey, Checked(GetTechnologyDatabase()->FindGroup(sValue) != nullptr, sValue, "tech-group", GetCountry()));
         break;
     case _KEYWORD_CAPITAL_:
-        pEntry = new CHistoryIntegerEntry(GetCountry(), iKey, sValue.ToInt());
+        if (!reader.IsOutOfRange(CPersistentReader::ENumberKind::_INT_))
+            pEntry = new CHistoryIntegerEntry(GetCountry(), iKey, sValue.ToInt());
         break;
     case _KEYWORD_MONARCH_:
     case _KEYWORD_LEADER_:

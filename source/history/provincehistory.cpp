@@ -67,11 +67,13 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
     case _KEYWORD_REVOLT_RISK_:
     case _KEYWORD_CITYSIZE_:
     case _KEYWORD_NATIVE_SIZE_:
-        pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, sValue.ToFloat());
+        if (!reader.IsOutOfRange(CPersistentReader::ENumberKind::_FLOAT_))
+            pEntry = new CProvinceHistoryNumber(GetProvince(), iKey, sValue.ToFloat());
         break;
     case _KEYWORD_NATIVE_FEROCITY_:
     case _KEYWORD_NATIVE_HOSTILENESS_:
-        pEntry = new CHistoryIntegerEntry(GetProvince(), iKey, sValue.ToInt());
+        if (!reader.IsOutOfRange(CPersistentReader::ENumberKind::_INT_))
+            pEntry = new CHistoryIntegerEntry(GetProvince(), iKey, sValue.ToInt());
         break;
     case _KEYWORD_OWNER_:
     {

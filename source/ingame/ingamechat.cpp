@@ -305,20 +305,7 @@ CTooltip CInGameChat::GetPlayerTooltip(const CGuiElement& widget) const
     return CTooltip();
 }
 
-CString CInGameChat::BoundLine(const CString& sText)
-{
-    std::string sKept;
-    for (char c : sText.ToStdString())
-    {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F)
-            continue;
-        if (sKept.size() >= MAX_LINE_BYTES)
-            break;
-        sKept.push_back(c);
-    }
-    return CString(sKept.c_str());
-}
+CString CInGameChat::BoundLine(const CString& sText) { return CChatMessage::BoundText(sText); }
 
 CList<CString> CInGameChat::GetRecipients(bool& bPrivate) const
 {

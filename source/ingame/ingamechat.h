@@ -6,9 +6,10 @@
 // player sent it or is among its recipients. A shown line goes after about ten seconds.
 //
 // Promises:
-// - a typed line is bounded before it is posted: control characters are dropped and at most
-//   MAX_LINE_BYTES bytes are kept (an empty line is still sent); a received line is shown cut
-//   to MAX_SHOWN_BYTES, since it comes from a peer;
+// - a typed line is bounded before it is posted as every chat line is (CChatMessage::BoundText:
+//   control characters and colour markers are dropped and at most MAX_LINE_BYTES bytes are
+//   kept; an empty line is still sent); a received line is shown cut to MAX_SHOWN_BYTES, since
+//   it comes from a peer;
 // - the window writes no game state: the line goes out through the controller's session;
 // - the entries are rebuilt at each opening; the rows of "chat_list" are this object's and go
 //   with it.
@@ -25,6 +26,7 @@
 #include "gamestate/tooltips.h"
 #include "gui/editboxlistener.h"
 #include "gui/guiownerdelegate.h"
+#include "lobby/chatmessage.h"
 
 class CClock;
 class CCountryChatMessage;
@@ -39,7 +41,7 @@ class CInGameChat : public CChatListener, public CEditBoxListener
 {
 public:
     static constexpr double LINE_LIFETIME = 10.0;
-    static constexpr std::size_t MAX_LINE_BYTES = 256;
+    static constexpr std::size_t MAX_LINE_BYTES = CChatMessage::MAX_TEXT_BYTES;
     static constexpr std::size_t MAX_SHOWN_BYTES = 500;
     static constexpr int LONG_ENTRY_LIMIT = 4;
     static constexpr const char* OWNER_NAME = "chatplayer";

@@ -488,7 +488,7 @@ void CInGameLobby::SendChatLine()
     if (pEdit == nullptr)
         return;
     const CString sName = _StartInfo.GetPlayerName();
-    auto* pCommand = new CChatMessageCommand(new CStandardChatMessage(pEdit->GetRawText(), sName), CChatBuffer::GAME_CHAT_ID);
+    auto* pCommand = new CChatMessageCommand(new CStandardChatMessage(CChatMessage::BoundText(pEdit->GetRawText()), sName), CChatBuffer::GAME_CHAT_ID);
     if (pSession != nullptr)
         pSession->PostCommand(pCommand);
     else

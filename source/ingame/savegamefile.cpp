@@ -43,19 +43,7 @@ SResult FromTyped(const CString& sTyped)
     return {IsAllowed(sFileName) ? EVerdict::_ACCEPTED_ : EVerdict::_REFUSED_, sFileName};
 }
 
-bool IsAllowed(const CString& sFileName)
-{
-    const std::string& sName = sFileName.ToStdString();
-    if (sName.empty() || sName.size() > MAX_BYTES || sName.find("..") != std::string::npos)
-        return false;
-    for (char c : sName)
-    {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F)
-            return false;
-    }
-    return true;
-}
+bool IsAllowed(const CString& sFileName) { return CGameState::IsValidSaveFileName(sFileName); }
 
 CString PathOf(const CString& sFileName) { return CString(FOLDER) + "\\" + sFileName; }
 

@@ -1,8 +1,10 @@
 // Save files of the running game: the rules for the name a save is written under, and the
 // writing. A typed name comes from the player: it is trimmed and given the ".qev" extension,
-// and it names a file of the "save games" folder only (a separator, "..", a control
-// character or a name past MAX_BYTES is refused). A proposed name is the player's country
-// and the date, which the same rules always admit. Files are written whole: under a
+// and it names a file of the "save games" folder only, by the rule every save name follows
+// (CGameState::IsValidSaveFileName: a separator, ':', "..", a leading dot, a control
+// character or a name past MAX_BYTES is refused), so a name typed here can be sent to the
+// other machines of a network game. A proposed name is the player's country and the date,
+// which the same rules always admit. Files are written whole: under a
 // temporary name in the same folder, renamed over the old file once every byte is out, so a
 // failed write leaves the old file as it was.
 #pragma once
@@ -10,6 +12,7 @@
 #include <cstddef>
 
 #include "foundation/string.h"
+#include "gamestate/gamestate.h"
 
 class CByteBuffer;
 class CDate;
@@ -18,9 +21,9 @@ namespace savegamefile
 {
 // The folder of every save, as the game writes paths.
 constexpr const char* FOLDER = "save games";
-constexpr const char* EXTENSION = ".qev";
+constexpr const char* EXTENSION = CGameState::SAVE_EXTENSION;
 // The longest file name, the extension included.
-constexpr std::size_t MAX_BYTES = 128;
+constexpr std::size_t MAX_BYTES = CGameState::MAX_SAVE_FILE_BYTES;
 
 enum class EVerdict
 {

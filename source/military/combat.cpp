@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -125,7 +126,7 @@ void CCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     const int iCategory = EngagedCategoryOf(iKey);
     if (iCategory >= 0)
     {
-        reader.ReadFixedPoint(_afEngaged[static_cast<std::size_t>(iCategory)]);
+        ReadSaveFixedPoint(reader, _afEngaged[static_cast<std::size_t>(iCategory)], CFixedPoint(0), HighestSaveFixedPoint());
         return;
     }
     switch (iKey)
@@ -152,7 +153,8 @@ void CCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     }
     case _KEYWORD_LOSSES_:
-        reader.ReadFixedPoint(_fLosses);
+        // What a side lost: never below nothing.
+        ReadSaveFixedPoint(reader, _fLosses, CFixedPoint(0), HighestSaveFixedPoint());
         break;
     default:
         CPersistent::HandleToken(reader, iKey);
@@ -720,7 +722,8 @@ void CCombat::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         ReadSaveInt(reader, _iPhase, 0, 1);
         break;
     case _KEYWORD_DAY_:
-        reader.ReadInt(_iDay);
+        // The days fought since the start; -1 before the first.
+        ReadSaveInt(reader, _iDay, -1, std::numeric_limits<std::int32_t>::max());
         break;
     case _KEYWORD_ATTACKER_:
         reader.ReadObject(*_pAttacker);

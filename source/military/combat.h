@@ -341,7 +341,7 @@ public:
     bool DailyUpdate(CGameIdler* pScreen) override;
     // The base, then the garrison's morale from the controller's land morale.
     void SetLocation(CProvince* pProvince) override;
-    // A unit the garrison's controller is at war with, besieging nothing, standing still.
+    // An army the garrison's controller is at war with, besieging nothing, standing still.
     bool JoinUnit(CUnit* pUnit) override;
     // Attacking countries, each unit not evicted, at war with the controller, not its own.
     bool IsValid() const override;

@@ -10,6 +10,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/savevalue.h"
 #include "military/combat.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -65,7 +66,32 @@ void CCombatManager::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         _apCombats.erase(std::remove(_apCombats.begin(), _apCombats.end(), pCombat), _apCombats.end());
         return;
     }
+    // A province holds one battle and one siege, a unit fights in one of each: a second one
+    // (the same combat written twice) would take the first one's units and leave it behind.
+    if (IsFoughtAlready(*pCombat))
+    {
+        LogSaveEntrySkipped(reader, CString("a second combat of the kind in province ") +
+                                        CString(static_cast<int>(pCombat->GetLocation()->GetId())));
+        _apCombats.erase(std::remove(_apCombats.begin(), _apCombats.end(), pCombat), _apCombats.end());
+        return;
+    }
     pCombat->PostLoad();
+}
+
+bool CCombatManager::IsFoughtAlready(const CCombat& combat)
+{
+    const CProvince* pLocation = combat.GetLocation();
+    if (combat.IsSiege() ? pLocation->HasSiege() : pLocation->HasBattle())
+        return true;
+    for (const CCombatSide* pSide : {&combat.GetAttacker(), &combat.GetDefender()})
+    {
+        for (const CUnit* pUnit : pSide->GetUnits())
+        {
+            if (combat.IsSiege() ? pUnit->IsInSiege() : pUnit->IsInBattle())
+                return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<CCombat> CCombatManager::GetShared(const CCombat* pCombat) const

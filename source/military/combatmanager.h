@@ -61,6 +61,9 @@ public:
 
 private:
     static CCombat* MakeCombat(int iKind);
+    // The province of a combat read from a save holds one of its kind already, or one of its
+    // units fights in one.
+    static bool IsFoughtAlready(const CCombat& combat);
     bool IsListed(const CCombat* pCombat) const;
 
     std::vector<std::shared_ptr<CCombat>> _apCombats;   // creation order

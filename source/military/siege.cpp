@@ -16,6 +16,7 @@
 #include "gamestate/gameidler.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/savevalue.h"
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "province/province.h"
@@ -26,6 +27,11 @@
 
 namespace
 {
+    // The bonus of the siege's rolls stops here.
+    constexpr std::int32_t MAX_RESULT = 8;
+    // Days of a siege, breaches: far past any siege, far short of the integer's end.
+    constexpr std::int32_t MAX_SAVED_COUNT = 100000000;
+
     CFixedPoint Military(int iIndex, CFixedPoint fDefault)
     {
         const CDefines* pDefines = GetDefines();
@@ -76,17 +82,20 @@ void CSiegeCombat::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
 {
     switch (iKey)
     {
+    // The counts grow by one a day or a roll: no siege comes near the top of their range, and
+    // one read there would run past it.
     case _KEYWORD_MORALE_:
-        reader.ReadFixedPoint(_fMorale);
+        ReadSaveFixedPoint(reader, _fMorale, CFixedPoint(0), HighestSaveFixedPoint());
         break;
     case _KEYWORD_BREACH_:
-        reader.ReadInt(_iBreach);
+        ReadSaveInt(reader, _iBreach, 0, MAX_SAVED_COUNT);
         break;
     case _KEYWORD_TOTAL_:
-        reader.ReadInt(_iTotal);
+        ReadSaveInt(reader, _iTotal, 0, MAX_SAVED_COUNT);
         break;
     case _KEYWORD_RESULT_:
-        reader.ReadInt(_iResult);
+        // The rolls' bonus, which the siege keeps at most at MAX_RESULT.
+        ReadSaveInt(reader, _iResult, 0, MAX_RESULT);
         break;
     case _KEYWORD_ASSAULT_:
         if (reader.GetValue().Is(_KEYWORD_YES_))
@@ -123,7 +132,10 @@ void CSiegeCombat::SetLocation(CProvince* pProvince)
 
 bool CSiegeCombat::JoinUnit(CUnit* pUnit)
 {
-    if (pUnit == nullptr || !_pDefender->CanAllEngage(pUnit) || pUnit->IsInSiege() || pUnit->IsMoving())
+    // Only an army besieges, as only an army starts a siege (GetSiegeKind): a fleet in the port
+    // of a besieged province is no besieger, and a save that named one would be refused.
+    if (pUnit == nullptr || !pUnit->IsArmy() || !_pDefender->CanAllEngage(pUnit) || pUnit->IsInSiege() ||
+        pUnit->IsMoving())
         return false;
     AddAttackerUnit(pUnit);
     return true;
@@ -289,7 +301,7 @@ bool CSiegeCombat::OrdinaryDay(CString& sStatus)
     }
     sStatus = GetMessageText(pKey);
     _pLocation->SetGarrison(_pLocation->GetGarrison() - fLoss);
-    _iResult = std::min(_iResult, 8);
+    _iResult = std::min(_iResult, MAX_RESULT);
     return bWon;
 }
 

@@ -23,7 +23,7 @@
 
 CSubUnit::CSubUnit()
     : _pType(GetNullUnitType()), _fStrength(1), _fMorale(1), _pHome(nullptr), _pUnit(nullptr), _pAIWorkUnit(nullptr),
-      _bMercenary(false), _bDuplicateId(false)
+      _bMercenary(false), _bDuplicateId(false), _bUnknownType(false)
 {
 }
 
@@ -112,7 +112,16 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         CString sName;
         if (reader.ReadString(sName))
-            SetUnitType(GetUnitTypeDatabase()->Find(sName));
+        {
+            CUnitType* pType = GetUnitTypeDatabase()->Find(sName);
+            // The null type writes its own name; a name of no type of the game (or none at
+            // all) is a damaged subunit, which its unit drops.
+            _bUnknownType = (pType == nullptr || !pType->IsValid()) && sName != GetNullUnitType()->GetUnitName();
+            if (_bUnknownType)
+                LogSaveValueOutOfRange(reader, "the subunit is dropped");
+            else
+                SetUnitType(pType);
+        }
     }
     else if (iKey == _KEYWORD_HOME_)
     {

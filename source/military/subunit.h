@@ -35,6 +35,8 @@ public:
     // (the holding unit then drops it as a data error).
     void PostRead() override;
     bool HasDuplicateId() const { return _bDuplicateId; }
+    // Read with a type that names no unit type of the game (the holding unit drops it).
+    bool HasUnknownType() const { return _bUnknownType; }
 
     virtual bool IsRegiment() const { return false; }
     virtual bool IsShip() const { return false; }
@@ -138,6 +140,7 @@ private:
     CId _target;                // the enemy subunit of the current battle; null when none
     bool _bMercenary;
     bool _bDuplicateId;         // read with an id another object holds: not registered
+    bool _bUnknownType;         // read with a type the game does not have
 };
 
 // The men of a strength (1.0 = 1000 men, truncated): "850", "12,050", "150K".

@@ -228,6 +228,8 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 << GetId().GetNumber() << " dropped: its id is another object's" << std::endl;
             delete pSubUnit;
         }
+        else if (pSubUnit->HasUnknownType())
+            delete pSubUnit;   // logged with its line as it was read
         else
             AddSubUnit(pSubUnit);
     }

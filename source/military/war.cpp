@@ -16,6 +16,7 @@
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
+#include "gamestate/savevalue.h"
 #include "history/battleresult.h"
 #include "history/warhistory.h"
 
@@ -227,7 +228,16 @@ void CWar::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     {
         CString sName;
         if (reader.ReadString(sName))
+        {
+            // The game names a war after two countries; a name far past that is no war's, and
+            // every message and window would carry it.
+            if (sName.Length() > MAX_NAME_BYTES)
+            {
+                LogSaveValueOutOfRange(reader, "cut to its first bytes");
+                sName = CString(sName.CStr(), MAX_NAME_BYTES);
+            }
             SetName(sName);
+        }
         break;
     }
     case _KEYWORD_ATTACKER_:

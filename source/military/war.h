@@ -32,6 +32,9 @@ class CWarHistory;
 class CWar : public CPersistent, public CWarHistoryTarget
 {
 public:
+    // The longest name a save may give a war; a longer one is cut there (logged).
+    static constexpr std::size_t MAX_NAME_BYTES = 256;
+
     CWar();
     // A war read from the history files: its history links into the global war root.
     explicit CWar(CWarHistoryBlock* pGlobalRoot);

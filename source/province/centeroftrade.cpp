@@ -194,8 +194,8 @@ void CCenterOfTrade::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     case _KEYWORD_STAGNATION_: reader.ReadFixedPoint(_fStagnation); break;
     case _KEYWORD_VALUE_: reader.ReadFixedPoint(_fValue); break;
     case _KEYWORD_LEVEL_:
-        if (reader.ReadInt(iValue))
-            _iLevel = iValue;
+        // The merchants' levels summed: never below none, never past the places there are.
+        ReadSaveInt(reader, _iLevel, 0, GetDefines() != nullptr ? GetMerchantPlaces() : std::numeric_limits<std::int32_t>::max());
         break;
     default:
     {

@@ -11,6 +11,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/message.h"
 #include "gamestate/messagetypedatabase.h"
+#include "gamestate/savevalue.h"
 #include "province/buildingconstruction.h"
 #include "province/colonyconstruction.h"
 #include "province/militaryconstruction.h"
@@ -65,6 +66,9 @@ void CConstruction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadString(sTag);
         const CCountryDatabase* pDatabase = PeekCountryDatabase();
         _country = pDatabase != nullptr ? pDatabase->FindTag(sTag) : CCountryTag();
+        _bUnknownCountry = pDatabase != nullptr && !_country.NamesCountry();
+        if (_bUnknownCountry)
+            LogSaveValueOutOfRange(reader, "the work is dropped");
         break;
     }
     default:
@@ -72,6 +76,24 @@ void CConstruction::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         break;
     }
 }
+
+bool CConstruction::IsSoundAfterReading(CPersistentReader& reader)
+{
+    _iReadLine = reader.GetLineNumber();
+    if (_bUnknownCountry)
+        return false;
+    // Year 1 is a date never set (or one that did not read); a work ends after it began, and
+    // began by the game's date.
+    if (_startDate.GetYear() < 2 || _endDate < _startDate || GetGameDate() < _startDate)
+    {
+        LogSaveEntrySkipped(reader, CString("a work in progress from ") + _startDate.ToString() + " to " +
+                                        _endDate.ToString());
+        return false;
+    }
+    return true;
+}
+
+bool CConstruction::IsSoundInLoadedGame() const { return true; }
 
 void CConstruction::PostRead()
 {
@@ -126,13 +148,7 @@ CString CConstruction::GetLocalizedEndDate() const
     return _endDate.ToLocalizedString();
 }
 
-void CConstruction::ReadDate(CPersistentReader& reader, CDate& date)
-{
-    if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
-        reader.ReadObject(date);
-    else
-        date.SetFromText(reader.GetValue().GetText());
-}
+void CConstruction::ReadDate(CPersistentReader& reader, CDate& date) { reader.ReadDate(date); }
 
 void CConstruction::SendMessage(const char* pType, const CList<CMessageValue>& values, const CCountryTag& actor,
                                 CProvince* pProvince)

@@ -57,6 +57,15 @@ public:
     virtual void PostLoad();
     // The type of the kind's model on the map; empty for none.
     virtual CString GetModelName() const;
+    // After its block was read from a save: whether it is a work the game could have begun,
+    // logged with its line when not (a country that is none of the game's, a start before
+    // any game's or after its end or after today, a unit type the game does not have); the
+    // province drops one that is not. Keeps the line for IsSoundInLoadedGame.
+    virtual bool IsSoundAfterReading(CPersistentReader& reader);
+    // Once every block is read: whether what it names by id is still its own to make (the
+    // ids of a military construction that another object holds); logged with the line it
+    // was read at when not, and the province drops it.
+    virtual bool IsSoundInLoadedGame() const;
 
     // The selectable map object (kind 5): never selectable; selecting it leaves the
     // selection without it.
@@ -105,4 +114,8 @@ private:
     std::int32_t _iProgress;    // percent of the duration elapsed, as last computed
     CCountryTag _country;       // country; the null tag until set
     bool _bJustLoaded;          // read from a save and not yet walked on
+    bool _bUnknownCountry = false;  // read with a country the game does not have
+
+protected:
+    std::int32_t _iReadLine = 0;    // the save's line its block ended at; 0 when not read
 };

@@ -16,6 +16,7 @@
 #include "gamestate/gamestate.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/messagevalue.h"
+#include "gamestate/savevalue.h"
 #include "military/army.h"
 #include "military/combatmanager.h"
 #include "military/navy.h"
@@ -82,6 +83,27 @@ void CMilitaryConstruction::HandleToken(CPersistentReader& reader, std::uint32_t
         CConstruction::HandleToken(reader, iKey);
         break;
     }
+}
+
+bool CMilitaryConstruction::IsSoundAfterReading(CPersistentReader& reader)
+{
+    if (!CConstruction::IsSoundAfterReading(reader))
+        return false;
+    if (_pType != nullptr && _pType->IsValid())
+        return true;
+    LogSaveEntrySkipped(reader, "a recruitment of no unit type of the game");
+    return false;
+}
+
+bool CMilitaryConstruction::IsSoundInLoadedGame() const
+{
+    if (_idUnit != _idRegiment && FindIdObject(_idUnit) == nullptr && FindIdObject(_idRegiment) == nullptr)
+        return true;
+    CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+        << "UNNAMED_SESSION line " << _iReadLine << ": a recruitment in province "
+        << (GetProvince() != nullptr ? GetProvince()->GetId() : 0) << " for " << GetCountry().GetText()
+        << " names ids another object holds, skipped" << std::endl;
+    return false;
 }
 
 std::uint32_t CMilitaryConstruction::GetKindKeyword() const

@@ -32,6 +32,10 @@ public:
     bool Complete() override;
     // "MIL_CONST_TIP" for a land type, "SMIL_CONST_TIP" otherwise, with TYPE and DATE.
     CTooltip GetTooltip(CProvince* pProvince) const override;
+    // The base's test, and a unit type of the game.
+    bool IsSoundAfterReading(CPersistentReader& reader) override;
+    // Two ids apart that no object holds: completing it makes them.
+    bool IsSoundInLoadedGame() const override;
 
     void SetUnitType(const CUnitType* pType) { _pType = pType; }
     const CUnitType* GetUnitType() const { return _pType; }

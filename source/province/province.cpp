@@ -801,7 +801,7 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
     if (iKey == _KEYWORD_BASE_TAX_)
         reader.ReadFixedPoint(_fBaseTax);
     else if (iKey == _KEYWORD_MANPOWER_)
-        reader.ReadFixedPoint(_fManpower);
+        ReadSaveFixedPoint(reader, _fManpower, CFixedPoint(0), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_CITYSIZE_)
         ReadSaveFixedPoint(reader, _fCitySize, CFixedPoint(0), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_REVOLT_RISK_)
@@ -878,8 +878,8 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         }
     }
     else if (iKey == _KEYWORD_NATIVE_SIZE_)
-        // Written as a fixed-point number: read back the same.
-        reader.ReadFixedPoint(_fNativeSize);
+        // Written as a fixed-point number: read back the same, never below none.
+        ReadSaveFixedPoint(reader, _fNativeSize, CFixedPoint(0), HighestSaveFixedPoint());
     else if (iKey == _KEYWORD_NATIVE_FEROCITY_)
         reader.ReadInt(_iNativeFerocity);
     else if (iKey == _KEYWORD_NATIVE_HOSTILENESS_)
@@ -930,7 +930,10 @@ void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         }
         CConstruction* pConstruction = CConstruction::Create(iKey);
         reader.ReadObject(*pConstruction);
-        AddConstruction(pConstruction);
+        if (pConstruction->IsSoundAfterReading(reader))
+            AddConstruction(pConstruction);
+        else
+            delete pConstruction;
     }
     else if (CBuilding* pBuilding = GetBuildingDatabase()->Find(reader.GetKey().GetText()))
     {

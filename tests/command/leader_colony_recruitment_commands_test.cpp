@@ -124,16 +124,22 @@ TEST_F(LeadersAndUnits, ANewEmptyArmyOrNavyStandsInTheProvinceUnderThePostersId)
 TEST_F(LeadersAndUnits, CreateUnitIsRefusedForAReusedOrForeignIdAnUnknownCountryOrAProvinceOutOfRange)
 {
     CArmy* pExisting = RaiseUnit<CArmy>("SWE", 1, {1000});
+    Give(2, "SWE");
+    Give(3, "DAN");
     const struct { const char* pWhat; CCountryTag country; CId id; std::int32_t iProvince; bool bValid; bool bRelayed; } aCases[] = {
         {"a fresh id of the sender", Tag("SWE"), CId(4715, 9), 1, true, true},
         {"an id of another machine", Tag("SWE"), CId(4716, 9), 1, true, false},
         {"an id of the data", Tag("SWE"), CId(38, 9), 1, false, false},
         {"a reused id", Tag("SWE"), pExisting->GetId(), 1, false, false},
-        {"the null province", Tag("SWE"), CId(4715, 9), 0, false, true},
-        {"a province beyond the list", Tag("SWE"), CId(4715, 9), 4, false, true},
-        {"a negative province", Tag("SWE"), CId(4715, 9), -3, false, true},
-        {"a country nobody leads from there", Tag("DAN"), CId(4715, 9), 1, true, false},
+        {"the null province", Tag("SWE"), CId(4715, 9), 0, false, false},
+        {"a province beyond the list", Tag("SWE"), CId(4715, 9), 4, false, false},
+        {"a negative province", Tag("SWE"), CId(4715, 9), -3, false, false},
+        {"a country nobody leads from there", Tag("DAN"), CId(4715, 9), 3, true, false},
         {"no country", CCountryTag(), CId(4715, 9), 1, false, false},
+        // A client's order only where a player raises units: a province the country owns, or
+        // one where a unit of it stands (a split, as in province 1); not in another's province.
+        {"a province the country owns", Tag("SWE"), CId(4715, 9), 2, true, true},
+        {"another country's province", Tag("SWE"), CId(4715, 9), 3, true, false},
     };
     for (const auto& item : aCases)
     {
@@ -141,6 +147,9 @@ TEST_F(LeadersAndUnits, CreateUnitIsRefusedForAReusedOrForeignIdAnUnknownCountry
         EXPECT_EQ(item.bValid, RoundTrip(command)->IsValid()) << item.pWhat;
         EXPECT_EQ(item.bRelayed, HostRelays(command, 3)) << item.pWhat;
     }
+    // A province the country's troops hold is one a player raises units in.
+    Occupy(3, "SWE");
+    EXPECT_TRUE(HostRelays(CCreateUnitCommand(Tag("SWE"), CId(4715, 9), 3, false, false), 3));
     // An order meant for the client alone never comes from one, and does nothing on the host.
     const CCreateUnitCommand clientOnly(Tag("SWE"), CId(4715, 10), 1, false, true);
     EXPECT_FALSE(HostRelays(clientOnly, 3));

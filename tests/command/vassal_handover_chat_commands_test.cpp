@@ -10,6 +10,7 @@
 #include "command/conquercommand.h"
 #include "command/createvassalcommand.h"
 #include "gamestate/chatbuffer.h"
+#include "lobby/countrychatmessage.h"
 #include "lobby/standardchatmessage.h"
 #include "lobby/systemmessage.h"
 #include "session/writetochatbuffercommand.h"
@@ -160,4 +161,46 @@ TEST_F(VassalHandoverChatCommands, AChatLineNeedsItsBufferAndComesOnlyFromItsUse
     EXPECT_FALSE(SentByDanesMachine(CChatMessageCommand(new CSystemMessage("Bob left"), CChatBuffer::GAME_CHAT_ID)));
     EXPECT_TRUE(SentByDanesMachine(CWriteToChatBufferCommand(CChatBuffer::GAME_CHAT_ID, "hello", "Ann")));
     EXPECT_FALSE(SentByDanesMachine(CWriteToChatBufferCommand(CChatBuffer::GAME_CHAT_ID, "hello", "Bob")));
+}
+
+// A peer's line holds what every sender of the game lets through and no more: a line with a
+// control character, a colour marker or more than 256 bytes is none of a player's, whoever's
+// machine sends it.
+TEST_F(VassalHandoverChatCommands, AChatLineWithWhatNoSenderSendsIsRefusedAtTheHost)
+{
+    const std::string sLongest(CChatMessage::MAX_TEXT_BYTES, 'x');
+    const struct
+    {
+        const char* pWhat;
+        std::string sText;
+        bool bTaken;
+    } aCases[] = {
+        {"plain text and the letters of code page 1252", "hej d\xE5", true},
+        {"the longest line", sLongest, true},
+        {"one byte longer", sLongest + "x", false},
+        {"an escape sequence", "\x1b[31mred", false},
+        {"a bell", "bell\x07", false},
+        {"a start of heading", "\x01soh", false},
+        {"a delete", "del\x7F", false},
+        {"a colour marker", "\xA7Rred", false},
+    };
+    for (const auto& item : aCases)
+    {
+        EXPECT_EQ(item.bTaken, SentByDanesMachine(CChatMessageCommand(new CStandardChatMessage(CString(item.sText), "Ann"),
+                                                                      CChatBuffer::GAME_CHAT_ID)))
+            << item.pWhat;
+        EXPECT_EQ(item.bTaken, SentByDanesMachine(CChatMessageCommand(
+                                   new CCountryChatMessage(1, "Denmark", CString(item.sText), "Ann", CList<CString>(), true),
+                                   CChatBuffer::GAME_CHAT_ID)))
+            << item.pWhat;
+        EXPECT_EQ(item.bTaken, SentByDanesMachine(CWriteToChatBufferCommand(CChatBuffer::GAME_CHAT_ID, CString(item.sText), "Ann")))
+            << item.pWhat;
+        // What a sender makes of it is always taken.
+        EXPECT_TRUE(SentByDanesMachine(CChatMessageCommand(
+            new CStandardChatMessage(CChatMessage::BoundText(CString(item.sText)), "Ann"), CChatBuffer::GAME_CHAT_ID)))
+            << item.pWhat;
+    }
+    // A country's name with a control character in it is no country's.
+    EXPECT_FALSE(SentByDanesMachine(CChatMessageCommand(
+        new CCountryChatMessage(1, "Den\x1bmark", "hi", "Ann", CList<CString>(), true), CChatBuffer::GAME_CHAT_ID)));
 }

@@ -427,3 +427,37 @@ TEST_F(CountrySuccessionTest, TheReignsStartIsTheHistorysAnswerAfterEveryChangeO
             EXPECT_LE(found.GetYear(), 1);
     }
 }
+
+// A union between allies keeps the alliance they hold: with a second one beside it, ending the
+// one the relations link would leave the other in force unseen, and the save would read back
+// an alliance between the two at war.
+TEST_F(CountrySuccessionTest, AUnionBetweenAlliesMakesNoSecondAlliance)
+{
+    Crown("SWE", "Karl I", "1440.1.1");
+    Crown("DAN", "Hans", "1440.1.1");
+    Marry("SWE", "DAN");
+    std::shared_ptr<CDiplomaticAgreement> pAlliance = std::make_shared<CAlliance>();
+    pAlliance->Set(Tag("DAN"), Tag("SWE"), CDate("1450.1.1"));
+    GetGameState().GetDiplomacy().AddRelation(pAlliance, false);
+    pAlliance->Activate();
+    HoldByPlayer("SWE");
+    ScriptDeath(96, 98, 1);
+    Country("SWE").OnPersonalUnion();
+    ASSERT_TRUE(Relation("SWE", "DAN").IsInUnion());
+    const auto Alliances = []() {
+        int iCount = 0;
+        for (const std::shared_ptr<CDiplomaticAgreement>& pAgreement : GetGameState().GetDiplomacy().GetRelations())
+        {
+            const bool bPair = (pAgreement->GetFirst() == Tag("SWE") && pAgreement->GetSecond() == Tag("DAN")) ||
+                               (pAgreement->GetFirst() == Tag("DAN") && pAgreement->GetSecond() == Tag("SWE"));
+            iCount += bPair && pAgreement->GetType() == _KEYWORD_ALLIANCE_ ? 1 : 0;
+        }
+        return iCount;
+    };
+    EXPECT_EQ(Alliances(), 1);
+    EXPECT_EQ(Relation("SWE", "DAN").GetAlliance().get(), pAlliance.get());
+    // Ended, the pair is allied in nothing the save would write.
+    GetGameState().GetDiplomacy().EndAgreement(Relation("SWE", "DAN").GetAlliance().get(), false);
+    EXPECT_FALSE(Relation("SWE", "DAN").HasAlliance());
+    EXPECT_EQ(Alliances(), 0);
+}

@@ -295,12 +295,17 @@ TEST_F(SaveGameTest, SaveNamesAreConfinedToTheSaveFolder)
 {
     const struct { const char* pName; bool bValid; } aCases[] = {
         {"campaign", true}, {"my save 2", true}, {"a.b", true}, {"", false}, {"../escape", false},
-        {"..", false}, {"sub/dir", false}, {"sub\\dir", false}, {"/etc/passwd", false}, {"x..y", false}};
+        {"..", false}, {"sub/dir", false}, {"sub\\dir", false}, {"/etc/passwd", false}, {"x..y", false},
+        {".hidden", false}, {"c:x", false}, {"bell\x07", false}, {"line\nbreak", false}, {"esc\x1b[31m", false}};
     for (const auto& item : aCases)
     {
         EXPECT_EQ(item.bValid, CGameState::IsValidSaveName(item.pName)) << item.pName;
         EXPECT_EQ(item.bValid, GetGameState().SaveGame(item.pName)) << item.pName;
     }
+    // The menu's bound, the extension included.
+    EXPECT_TRUE(CGameState::IsValidSaveName(CString(std::string(124, 'x'))));
+    EXPECT_FALSE(CGameState::IsValidSaveName(CString(std::string(125, 'x'))));
+    EXPECT_FALSE(CGameState::IsValidSaveName(CString(std::string(300, 'x'))));
     EXPECT_EQ(CString("save games\\campaign.qev"), CGameState::GetSavePath("campaign"));
     EXPECT_FALSE(GetGameState().LoadGame("../campaign"));
     EXPECT_TRUE(_user.Has("save games/campaign.qev"));

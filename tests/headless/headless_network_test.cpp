@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,8 +223,10 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     EXPECT_NE(std::string::npos, sNetwork.find("Command 678 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 646 refused from machine ")) << sNetwork;
     EXPECT_NE(std::string::npos, sNetwork.find("Command 410 refused from machine ")) << sNetwork;
-    EXPECT_NE(std::string::npos, sNetwork.find("COMMAND LOST! 288;")) << sNetwork;
-    EXPECT_NE(std::string::npos, sNetwork.find("COMMAND LOST! 974;")) << sNetwork;
+    // A cheat and a tutorial page no client may send at all: refused before their fields are
+    // looked at.
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 288 refused from machine ")) << sNetwork;
+    EXPECT_NE(std::string::npos, sNetwork.find("Command 974 refused from machine ")) << sNetwork;
     EXPECT_EQ(std::string::npos, sSave.find("tutorial_time"));
 }
 
@@ -488,13 +492,13 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     std::sort(asClientPlayers.begin(), asClientPlayers.end());
     EXPECT_EQ((std::vector<std::string>{"player=\"---\"", "player=\"DAN\""}), asClientPlayers);
     // Each forged order reached the host and went no further, so no machine executed one: the
-    // takeovers, the spoofed name and the slider out of range fail the order's own test, the
-    // order for Sweden the sender check.
+    // takeovers and the spoofed name fail the order's own test, the orders for Sweden and for
+    // France (a slider out of range) the sender check, which comes first.
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
     EXPECT_EQ(3u, CountOf(sNetwork, "COMMAND LOST! 849;")) << sNetwork;
     EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 865;")) << sNetwork;
-    EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 646;")) << sNetwork;
-    EXPECT_EQ(1u, CountOf(sNetwork, "Command 646 refused from machine 3")) << sNetwork;
+    EXPECT_EQ(0u, CountOf(sNetwork, "COMMAND LOST! 646;")) << sNetwork;
+    EXPECT_EQ(2u, CountOf(sNetwork, "Command 646 refused from machine 3")) << sNetwork;
     // The hand-back in machine 2's name is refused by its sender, so Denmark stays its player's.
     EXPECT_EQ(1u, CountOf(sNetwork, "Command 849 refused from machine 3")) << sNetwork;
     for (const char* pName : {"host", "first", "second"})
@@ -504,4 +508,79 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
         const std::string sAi = ReadFile(_root / pName / "logs" / "headless_ai.log");
         EXPECT_EQ(std::string::npos, sAi.find("AI will control Denmark")) << pName;
     }
+}
+
+// A client that floods the host with what it may not give: two hundred more players for its
+// machine, chat lines with control characters and colour markers, an empty army of its
+// country in a Danish province, three hundred acknowledgements, refused tutorial pages with
+// names of 16 KiB. The host keeps one player per machine, refuses what no sender of the game
+// sends, logs a bounded number of refusals and sums up the rest, and every machine plays the
+// same days; the client's empty army in its own country's province is made everywhere. The
+// days run on well past the flood, so that all of it reaches the host before the game ends.
+TEST_F(HeadlessNetworkTest, AFloodingClientIsRefusedInBoundsAndTheOthersPlayTheSameDays)
+{
+    constexpr int FLOOD_DAYS = 40;
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    const std::string sHost = "127.0.0.1:" + sPort;
+    fs::create_directories(_root);
+    const fs::path script = _root / "flood.txt";
+    {
+        std::ofstream lines(script);
+        lines << "0 host addplayer={ name=\"Hal\" machineid=1 value=yes }\n"
+                 "1 host set_controller={ machineid=1 country=\"SWE\" }\n"
+                 "0 host addplayer={ name=\"Bea\" machineid=2 value=yes }\n"
+                 "1 host set_controller={ machineid=2 country=\"DAN\" }\n"
+                 "1 3 addplayer={ name=\"Eve\" machineid=3 value=yes }\n"
+                 "2 3 set_controller={ machineid=3 country=\"SCO\" }\n";
+        for (int i = 0; i < 200; ++i)
+            lines << "4 3 addplayer={ name=\"Eve" << i << "\" machineid=3 value=yes }\n";
+        for (const char* pText : {"\x1b[31mred", "bell\x07", "\xA7Rcoloured", "del\x7F"})
+            lines << "4 3 chatmessage={ chatbuffer={ id=22 idtype=26 } standardchatmessage={ message=\"" << pText
+                  << "\" user=\"Eve\" } }\n";
+        for (int i = 0; i < 300; ++i)
+            lines << "4 3 chunkreceived={ user=3 up=" << (i % 10) / 10.0 << " announcedone=no }\n";
+        const std::string sHuge(16 * 1024, 't');
+        for (int i = 0; i < 30; ++i)
+            lines << "4 3 tutorial={ file=\"" << sHuge << i << "\" page=1 country=\"SCO\" }\n";
+        lines << "3 3 create_unit={ country=\"SCO\" province=48 id={ id=900301 idtype=4715 } navy=no }\n"
+                 "3 3 create_unit={ country=\"SCO\" province=41 id={ id=900302 idtype=4715 } navy=no }\n";
+    }
+    std::vector<std::string> asHost = Arguments("--host", sPort, FLOOD_DAYS);
+    asHost.insert(asHost.end(), {"--clients", "2", "--commands", script.string()});
+    std::vector<std::string> asClient = Arguments("--client", sHost, FLOOD_DAYS);
+    asClient.insert(asClient.end(), {"--commands", script.string()});
+    ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
+
+    const std::string sChecksums = Checksums("host");
+    EXPECT_EQ(static_cast<std::size_t>(FLOOD_DAYS), CountLines(sChecksums)) << sChecksums;
+    EXPECT_TRUE(sChecksums == Checksums("first")) << sChecksums << "\n--- first:\n" << Checksums("first");
+    EXPECT_TRUE(sChecksums == Checksums("second")) << sChecksums << "\n--- second:\n" << Checksums("second");
+    // Scotland's empty army stands in its own province only, on every machine.
+    for (const char* pName : {"host", "first", "second"})
+    {
+        const std::string sSave = WithoutSpace(Save(pName));
+        EXPECT_NE(std::string::npos, sSave.find("id={id=900302idtype=4715}")) << pName;
+        EXPECT_EQ(std::string::npos, sSave.find("id=900301")) << pName;
+    }
+    // The refusals: twenty told one by one, the rest summed up when the machine left.
+    const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
+    const std::size_t iTold = CountOf(sNetwork, "refused from machine 3") + CountOf(sNetwork, "COMMAND LOST!");
+    EXPECT_EQ(20u, iTold) << sNetwork.substr(0, 4000);
+    EXPECT_EQ(1u, CountOf(sNetwork, "Machine 3: further refused commands are only counted"));
+    // 200 players, 4 chat lines, 30 tutorial pages and the army in Denmark: the rest counted.
+    std::size_t iCounted = 0;
+    for (std::size_t iAt = sNetwork.find("Machine 3: "); iAt != std::string::npos; iAt = sNetwork.find("Machine 3: ", iAt + 1))
+        iCounted += static_cast<std::size_t>(std::atoi(sNetwork.c_str() + iAt + 11));
+    EXPECT_EQ(235u, iTold + iCounted) << iTold << " told, " << iCounted << " counted";
+    EXPECT_LT(sNetwork.size(), 2u * 1024 * 1024);
+    // No line of any machine's logs quotes a 16 KiB name whole.
+    for (const char* pName : {"host", "first", "second"})
+        for (const char* pLog : {"headless_error.log", "headless_network.log"})
+        {
+            std::istringstream lines(ReadFile(_root / pName / "logs" / pLog));
+            for (std::string sLine; std::getline(lines, sLine);)
+                EXPECT_LT(sLine.size(), 2000u) << pName << " " << pLog;
+        }
 }

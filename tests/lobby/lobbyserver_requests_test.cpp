@@ -6,6 +6,7 @@
 #include "lobby/gamecommands.h"
 #include "lobby/launchcommands.h"
 #include "lobby/loginresponcecommand.h"
+#include "lobby/loginthrottle.h"
 #include "lobby/md5.h"
 #include "lobby/metaserveruser.h"
 #include "lobby/requestcommand.h"
@@ -91,6 +92,46 @@ TEST_F(LobbyServer, RepeatedFailedLoginsFromOneAddressAreHeldBack)
     const Calls aLater = Answers(client);
     ASSERT_EQ(aLater.size(), 2u);
     EXPECT_EQ(aLater[0], "login 1 2 0");
+}
+
+// Password spraying: a few guesses at each of many accounts, from one address, count toward
+// that address's throttle as well; another address is not slowed down.
+TEST_F(LobbyServer, GuessesAtManyAccountsFromOneAddressAreHeldBackToo)
+{
+    CSession& client = Connect("c1");
+    const char* const apAccounts[] = {"anna", "bert", "carl", "dora", "nobody"};
+    std::uint32_t iGuesses = 0;
+    for (const char* pAccount : apAccounts)
+    {
+        for (std::uint32_t i = 0; i + 1 < CLoginThrottle::_FREE_FAILURES_; ++i, ++iGuesses)
+            EXPECT_EQ(Login(client, pAccount, "wrong").size(), 1u) << pAccount << " " << i;
+    }
+    ASSERT_EQ(iGuesses, CLoginThrottle::_FREE_ADDRESS_FAILURES_);
+    // Carl's own password from there waits too, and is let through when its time has come.
+    EXPECT_TRUE(Login(client, "carl", "carl-pw").empty());
+    EXPECT_EQ(_pApplication->FindUser("carl"), nullptr);
+    _fNow += 1.5;
+    const Calls aLater = Answers(client);
+    ASSERT_FALSE(aLater.empty());
+    EXPECT_EQ(aLater[0], "login 1 3 0");
+}
+
+// A flood of failed logins under huge names that are no account: one record for the address,
+// whatever the names, and a log that quotes none of them whole.
+TEST_F(LobbyServer, FailedLoginsUnderHugeNamesAreOneRecordOfTheAddress)
+{
+    CSession& client = Connect("c1");
+    for (int i = 0; i < 40; ++i)
+    {
+        client.PostCommand(new CRequestLoginCommand(CString(std::string(60000, 'x') + std::to_string(i)), "pw",
+                                                    CHandlerRef(nullptr, FIXED_ID_LOGIN_HANDLER, "")));
+        _fNow += 100.0;
+        Answers(client);
+    }
+    EXPECT_EQ(_pApplication->GetLoginThrottle().GetCount(), 1u);
+    EXPECT_EQ(_pApplication->GetLoginThrottle().GetAddressCount(), 1u);
+    for (const CString& sLine : LobbyLines())
+        EXPECT_LT(sLine.Length(), 1000u);
 }
 
 TEST_F(LobbyServer, RequestsAreTakenOnlyFromTheLoginsConnection)
@@ -206,6 +247,28 @@ TEST_F(LobbyServer, AnnounceJoinLaunchAndFinishALadderGame)
     (void)iBert;
 }
 
+// A game's name and join password are stored, listed to everyone and logged: one longer than
+// the bound is refused, one of the bound's length is taken.
+TEST_F(LobbyServer, AGameNameOrPasswordLongerThanTheBoundIsRefused)
+{
+    CSession& anna = Connect("c1");
+    CSession& bert = Connect("c2");
+    LoggedIn(anna, "anna");
+    LoggedIn(bert, "bert");
+    const std::string sHuge(64 * 1024, 'g');
+    const std::string sLongest(CGameRecord::_MAX_TEXT_LENGTH_, 'n');
+    EXPECT_TRUE(Send(anna, new CAnnounceCommand(Game(sHuge.c_str(), "anna", "", false), "anna", "anna-pw", true)).empty());
+    EXPECT_TRUE(Send(anna, new CAnnounceCommand(Game("Duel", "anna", sHuge.c_str(), false), "anna", "anna-pw", true)).empty());
+    EXPECT_EQ(_pApplication->FindCreatedGame("anna"), nullptr);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM \"created_tessaline_games\"").GetValue(0, 0), CString("0"));
+    for (const CString& sLine : LobbyLines())
+        EXPECT_LT(sLine.Length(), 1000u);
+    EXPECT_EQ(Send(anna, new CAnnounceCommand(Game(sLongest.c_str(), "anna", sLongest.c_str(), false), "anna",
+                                              "anna-pw", true)),
+              Calls({"announced " + sLongest + " port 1632"}));
+    EXPECT_EQ(Send(bert, new CRequestCommand(2, "bert", "bert-pw")), Calls({"games " + sLongest + "/anna/*"}));
+}
+
 TEST_F(LobbyServer, UserListLookUpAndBanNeedStaff)
 {
     CSession& anna = Connect("c1");
@@ -269,6 +332,9 @@ TEST_F(LobbyServer, AccountToolStoresHashesAndRefusesDoubles)
     CString sError;
     EXPECT_FALSE(accounts.Create("bert", "x", "normal", sError));
     EXPECT_FALSE(accounts.Create(" padded", "x", "normal", sError));
+    // A user's name is a player's name in a game: at most as long as the throttle keeps apart.
+    EXPECT_FALSE(accounts.Create(CString(std::string(CLoginThrottle::_LONGEST_NAME_ + 1, 'u')), "x", "normal", sError));
+    EXPECT_TRUE(accounts.Create(CString(std::string(CLoginThrottle::_LONGEST_NAME_, 'u')), "x", "normal", sError)) << sError;
     EXPECT_FALSE(accounts.SetType("nobody", "administrator", sError));
     EXPECT_TRUE(accounts.SetType("bert", "admin", sError));
     EXPECT_EQ(Query("SELECT type FROM \"users\" WHERE username = 'bert'").GetValue(0, 0), CString("administrator"));

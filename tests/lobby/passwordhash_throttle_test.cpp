@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(PasswordHash, StoredFormIsSaltedAndVerifiesOnlyItsDigest)
 {
     const CString sDigest = Md5Hex("secret");
@@ -52,7 +54,10 @@ TEST(LoginThrottle, WaitsGrowAfterTheFreeFailuresAndASuccessClears)
     // Other addresses are not slowed down.
     EXPECT_FALSE(throttle.MustWait(iAddress + 1, sVictim, 20.0));
     throttle.RecordSuccess(iAddress, sVictim);
-    EXPECT_FALSE(throttle.MustWait(iAddress, sVictim, 20.0));
+    EXPECT_FALSE(throttle.MustWait(iAddress, CString("other"), 20.0 + CLoginThrottle::_LONGEST_WAIT_));
+    // The address's own failures are not undone by a success: they slow it down a while yet.
+    EXPECT_TRUE(throttle.MustWait(iAddress, sVictim, 20.0));
+    EXPECT_FALSE(throttle.MustWait(iAddress, sVictim, 20.0 + CLoginThrottle::_LONGEST_WAIT_));
     throttle.RecordFailure(iAddress + 1, sVictim, 0.0);
     throttle.Prune(CLoginThrottle::_FORGET_AFTER_ + 1.0);
     EXPECT_EQ(throttle.GetCount(), 0u);
@@ -73,4 +78,54 @@ TEST(LoginThrottle, AGoodLoginOfOnesOwnAccountFreesNoGuessesAtAnother)
     }
     EXPECT_TRUE(throttle.MustWait(iAddress, sVictim, 100.0));
     EXPECT_FALSE(throttle.MustWait(iAddress, sOwn, 100.0));
+}
+
+// Password spraying: a few guesses at each of many accounts from one address count toward the
+// address's own throttle.
+TEST(LoginThrottle, GuessesAtManyAccountsFromOneAddressAreSlowedDownToo)
+{
+    CLoginThrottle throttle;
+    const std::uint32_t iAddress = 0x0100007F;
+    std::uint32_t iGuesses = 0;
+    for (int iAccount = 0; iGuesses < CLoginThrottle::_FREE_ADDRESS_FAILURES_; ++iAccount)
+    {
+        const CString sAccount(("user" + std::to_string(iAccount)).c_str());
+        for (std::uint32_t i = 0; i + 1 < CLoginThrottle::_FREE_FAILURES_ && iGuesses < CLoginThrottle::_FREE_ADDRESS_FAILURES_;
+             ++i, ++iGuesses)
+        {
+            EXPECT_FALSE(throttle.MustWait(iAddress, sAccount, 50.0)) << iGuesses;
+            throttle.RecordFailure(iAddress, sAccount, 50.0);
+        }
+    }
+    // Every account is now out of reach for a while, the ones never tried among them.
+    EXPECT_TRUE(throttle.MustWait(iAddress, CString("fresh"), 50.0));
+    EXPECT_DOUBLE_EQ(throttle.GetDueTime(iAddress, CString("fresh")), 51.0);
+    EXPECT_FALSE(throttle.MustWait(iAddress + 1, CString("fresh"), 50.0));
+}
+
+// Every failure under a name no account can have (too long, or empty) is one record of the
+// address; and however many names and addresses fail, the records stay bounded.
+TEST(LoginThrottle, RecordsStayBoundedInNumberAndSizeUnderAFlood)
+{
+    CLoginThrottle throttle;
+    const std::uint32_t iAddress = 0x0100007F;
+    for (int i = 0; i < 1000; ++i)
+        throttle.RecordFailure(iAddress, CString(std::string(60000, 'a') + std::to_string(i)), 1.0);
+    EXPECT_EQ(throttle.GetCount(), 1u);
+    EXPECT_EQ(throttle.GetAddressCount(), 1u);
+    EXPECT_TRUE(throttle.MustWait(iAddress, CString(std::string(70000, 'b')), 1.0));
+    // The longest name an account may have is its own record.
+    const CString sLongest(std::string(CLoginThrottle::_LONGEST_NAME_, 'c'));
+    EXPECT_FALSE(throttle.MustWait(iAddress + 7, sLongest, 1.0));
+    throttle.RecordFailure(iAddress + 7, sLongest, 1.0);
+    EXPECT_EQ(throttle.GetCount(), 2u);
+
+    for (std::uint32_t i = 0; i < 3 * CLoginThrottle::_MAX_RECORDS_; ++i)
+        throttle.RecordFailure(0x0A000000 + i % (2 * CLoginThrottle::_MAX_RECORDS_), CString(("n" + std::to_string(i)).c_str()),
+                               2.0 + i * 0.001);
+    EXPECT_EQ(throttle.GetCount(), CLoginThrottle::_MAX_RECORDS_);
+    EXPECT_EQ(throttle.GetAddressCount(), CLoginThrottle::_MAX_RECORDS_);
+    throttle.Prune(2.0 + 3 * CLoginThrottle::_MAX_RECORDS_ * 0.001 + CLoginThrottle::_FORGET_AFTER_ + 1.0);
+    EXPECT_EQ(throttle.GetCount(), 0u);
+    EXPECT_EQ(throttle.GetAddressCount(), 0u);
 }

@@ -3,6 +3,7 @@
 // siege's monthly roll and its outcomes, the assault order, and a battle and an assault
 // through a save and load.
 #include "military/combattest.h"
+#include "military/navy.h"
 
 #include "command/assaultcommand.h"
 #include "country/relation.h"
@@ -323,6 +324,106 @@ TEST_F(CombatTest, AUnitTheBattleTurnsAwayJoinsTheSiegeBesideIt)
     EXPECT_FALSE(pPirates->IsInBattle());
     EXPECT_EQ(pSiege, pPirates->GetSiege());
     EXPECT_EQ(2, pSiege->GetAttacker().GetUnits().GetCount());
+}
+
+// Only an army besieges: a fleet of the besieger in the port, there before the siege or coming
+// in during it, stays out of it, so that no save names a fleet the reader would turn away.
+TEST_F(CombatTest, AFleetInThePortOfABesiegedProvinceIsNoBesieger)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CNavy* pWaiting = Raise<CNavy>("SWE", 2, {1000});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    const std::shared_ptr<CCombat> pSiege = Province(2).GetSiege();
+    ASSERT_NE(nullptr, pSiege);
+    CNavy* pEmpty = Raise<CNavy>("SWE", 2, {});
+    Manager().OnUnitEnteredProvince(pEmpty, &Province(2));
+    EXPECT_FALSE(pWaiting->IsInSiege());
+    EXPECT_FALSE(pEmpty->IsInSiege());
+    ASSERT_EQ(1, pSiege->GetAttacker().GetUnits().GetCount());
+    EXPECT_EQ(pSwedes, *pSiege->GetAttacker().GetUnits().begin());
+}
+
+// A saved combat is outside input: a day before the first, losses below none or past the
+// fixed point's range, and the same siege written twice are each logged with their line and
+// repaired or refused, never read as something else without a word.
+TEST_F(CombatTest, ADamagedSavedCombatIsLoggedWithItsLineAndRepairedOrRefused)
+{
+    BuildFort(2, 1);
+    Province(2).SetGarrison(CFixedPoint(1000));
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    ASSERT_NE(nullptr, Province(2).GetSiege());
+    const auto Save = [this] {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+            writer.WriteObject(_KEYWORD_COMBAT_, Manager());
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    };
+    const std::string sSaved = Save();
+    // The siege's block, its indentation and its line end included.
+    ASSERT_NE(std::string::npos, sSaved.find("siege_combat={"));
+    const std::size_t iSiege = sSaved.rfind('\n', sSaved.find("siege_combat={")) + 1;
+    std::size_t iSiegeEnd = iSiege;
+    for (int iDepth = 0; iSiegeEnd < sSaved.size(); ++iSiegeEnd)
+    {
+        iDepth += sSaved[iSiegeEnd] == '{' ? 1 : (sSaved[iSiegeEnd] == '}' ? -1 : 0);
+        if (iDepth == 0 && sSaved[iSiegeEnd] == '}')
+            break;
+    }
+    iSiegeEnd = sSaved.find('\n', iSiegeEnd) + 1;
+    // The first statement of the key (sFrom ending in "=": to its line's end) replaced.
+    const auto Replaced = [&](const std::string& sFrom, const std::string& sTo) {
+        std::string sText = sSaved;
+        const std::size_t iAt = sText.find(sFrom);
+        EXPECT_NE(std::string::npos, iAt) << sFrom;
+        if (iAt == std::string::npos)
+            return sText;
+        const std::size_t iLength = sFrom.back() == '=' ? sText.find('\n', iAt) - iAt : sFrom.size();
+        return sText.replace(iAt, iLength, sTo);
+    };
+    const struct
+    {
+        const char* pWhat;
+        std::string sText;
+        const char* pLogged;
+        const char* pWritten;   // in the combat written again
+    } aCases[] = {
+        {"a day before the first", Replaced("day=", "day=-5"), "day=-5 out of range, clamped",
+         "day=-1"},
+        {"losses below none", Replaced("losses=0.000000", "losses=-1"), "losses=-1 out of range, clamped",
+         "losses=0.000000"},
+        {"losses past the range", Replaced("losses=0.000000", "losses=-1000000000"), "losses=-1000000000 out of range",
+         "losses=0.000000"},
+        {"a siege's days at the end of their range", Replaced("total=", "total=2147483647"),
+         "total=2147483647 out of range, clamped", "total=100000000"},
+        {"a siege's bonus past its top", Replaced("result=", "result=2147483647"), "result=2147483647 out of range",
+         "result=8"},
+        {"the same siege twice", sSaved.substr(0, iSiegeEnd) + sSaved.substr(iSiege, iSiegeEnd - iSiege) +
+                                      sSaved.substr(iSiegeEnd),
+         "a second combat of the kind in province 2, skipped", "siege_combat={"},
+    };
+    for (const auto& item : aCases)
+    {
+        SCOPED_TRACE(item.pWhat);
+        Manager().Reset();
+        pSwedes->ClearSiege();
+        _pLog->Clear();
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", item.sText);
+            pReader->ReadStatement();
+            pReader->ReadObject(Manager());
+        }
+        const std::string sErrors = Logged(_LOG_ERROR_) + Logged(_LOG_QUENDRAVEL_ERROR_);
+        EXPECT_NE(std::string::npos, sErrors.find(item.pLogged)) << sErrors << item.sText;
+        EXPECT_NE(std::string::npos, sErrors.find(" line ")) << sErrors;
+        ASSERT_EQ(1u, Manager().GetCombats().size());
+        EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetSiege());
+        EXPECT_NE(std::string::npos, Save().find(item.pWritten)) << Save();
+    }
 }
 
 TEST_F(CombatTest, TheSiegesFirstRollComesOnTheThirtyFirstDayAndEveryThirtyAfter)

@@ -433,8 +433,10 @@ TEST(InGameChatBound, ControlCharactersGoAndTheLineIsCutAt256Bytes)
     EXPECT_EQ("", CInGameChat::BoundLine(CString()).ToStdString());
     EXPECT_EQ("hi there", CInGameChat::BoundLine(CString("hi\r\n there\x7F")).ToStdString());
     EXPECT_EQ(std::string(256, 'y'), CInGameChat::BoundLine(CString(std::string(400, 'y').c_str())).ToStdString());
-    // The colour marker and the letters of code page 1252 are text.
-    EXPECT_EQ("\xA7Y\xE5", CInGameChat::BoundLine(CString("\xA7Y\xE5")).ToStdString());
+    // The colour marker goes, as it does from every sender (a host refuses a line that holds
+    // one); the letters of code page 1252 are text.
+    EXPECT_EQ("Y\xE5", CInGameChat::BoundLine(CString("\xA7Y\xE5")).ToStdString());
+    EXPECT_EQ("ab", CInGameChat::BoundLine(CString("\x1b" "a\x07\x01" "b")).ToStdString());
 }
 
 // ---- the lines above the map

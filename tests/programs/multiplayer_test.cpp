@@ -246,12 +246,14 @@ TEST_F(SaveTransferTest, APeersSaveNameIsOnlyEverABareNameOfTheSaveFolder)
         bool bSafe;
     } aCases[] = {{"a.qev", true},         {"Crusade 1605.qev", true}, {"b.qev.qev", true},   {"../x.qev", false},
                   {"..qev", false},        {"a/b.qev", false},         {"a\\b.qev", false},   {"c:x.qev", false},
-                  {".hidden.qev", false},  {"x.txt", false},           {"qev", true},         {"", false},
-                  {"x..y.qev", false}};
+                  {".hidden.qev", false},  {"x.txt", false},           {"qev", false},        {"", false},
+                  {"x..y.qev", false},     {".qev", false},            {"xqev", false},
+                  {"evil\n\x1b[31mred\x07.qev", false},                {"del\x7F.qev", false}};
     for (const auto& test : aCases)
         EXPECT_EQ(test.bSafe, CSaveTransfer::IsSafeSaveName(test.pName)) << test.pName;
-    EXPECT_TRUE(CSaveTransfer::IsSafeSaveName(CString((std::string(96, 'a') + ".qev").c_str())));
-    EXPECT_FALSE(CSaveTransfer::IsSafeSaveName(CString((std::string(97, 'a') + ".qev").c_str())));
+    // The menu's bound: every name the menu takes can be sent.
+    EXPECT_TRUE(CSaveTransfer::IsSafeSaveName(CString((std::string(124, 'a') + ".qev").c_str())));
+    EXPECT_FALSE(CSaveTransfer::IsSafeSaveName(CString((std::string(125, 'a') + ".qev").c_str())));
     // The checksum tells files apart that a byte sum would not.
     EXPECT_NE(CSaveTransfer::Checksum(Bytes("ab")), CSaveTransfer::Checksum(Bytes("ba")));
     EXPECT_EQ(static_cast<std::int32_t>(0xCBF43926u), CSaveTransfer::Checksum(Bytes("123456789")));

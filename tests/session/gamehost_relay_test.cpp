@@ -3,6 +3,7 @@
 // the client hears only its host; a joining client replays the game state before what
 // arrived meanwhile.
 #include "networkgametestfixture.h"
+#include "session/clientrecord.h"
 #include "session/chunkreceivedcommand.h"
 
 #include <algorithm>
@@ -104,7 +105,16 @@ namespace
         }
         CollectRaw(pRaw, 20);
         EXPECT_TRUE(CRecordingCommand::Sink().empty());
-        EXPECT_EQ(CountLog("Malformed command"), 2 * static_cast<int>(packet.GetSize() - 1));
+        // The client tells of each; the host of its peer's first refusals only, and counts
+        // the rest.
+        const int iCuts = static_cast<int>(packet.GetSize() - 1);
+        ASSERT_GT(iCuts, static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_EQ(CountLog("Malformed command"), iCuts + static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_EQ(CountLog("further refused commands are only counted"), 1);
+        Pump(CGameHost::_REFUSAL_SUMMARY_UPDATES_);
+        const std::string sSummary = ": " + std::to_string(iCuts - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
+                                     " more commands refused";
+        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
     }
 
     TEST_F(CGameRelayTest, AReceiverAcknowledgesOnlyItsOwnChunks)

@@ -4,7 +4,9 @@
 // chat rooms of 20, and then drives list requests and chat lines round the clients for a
 // bounded number of requests, counting the answers. It prints the clients held, the logins
 // per second and the requests per second, and removes the accounts it made. Only 127.0.0.1 is
-// ever a target.
+// ever a target. When the server stops answering (it was stopped or killed: a client's
+// connection is lost, or no answer comes for STALL_SECONDS while answers are awaited) it stops
+// with an error, and still removes its accounts.
 //
 //     qevlobbyload --config FILE [--port 1636] [--clients 1000] [--requests 100000]
 #include "foundation/idobject.h"
@@ -30,6 +32,7 @@
 #include "session/gameclient.h"
 #include "session/networktransports.h"
 #include "session/session.h"
+#include "session/sessionlistener.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -70,6 +73,20 @@ namespace
         static inline std::int64_t s_iRefused = 0;
     };
 
+    // Hears that a client's server has gone.
+    class CLossListener : public CSessionListener
+    {
+    public:
+        void OnSessionEvent(std::int32_t iEvent) override
+        {
+            if (iEvent == _EVENT_SERVER_LOST_ || iEvent == _EVENT_HOST_LOST_)
+                s_bServerLost = true;
+        }
+        void OnApplicationMessage() override {}
+
+        static inline bool s_bServerLost = false;
+    };
+
     struct SClient
     {
         std::unique_ptr<CSession> _pSession;
@@ -79,6 +96,8 @@ namespace
 
     // Clients between two progress lines while they connect.
     constexpr std::size_t CONNECT_PROGRESS = 100;
+    // Awaited answers that do not come for this long: the server has stopped answering.
+    constexpr double STALL_SECONDS = 5.0;
 
     double Seconds(std::chrono::steady_clock::time_point start)
     {
@@ -91,14 +110,30 @@ namespace
             client._pSession->Update();
     }
 
-    // Updates every client until the counter reaches the target or the time runs out.
+    // Updates every client until the counter reaches the target or the time runs out. False
+    // also, and at once, when the server is lost or stops answering; then ServerGone holds.
     bool WaitFor(std::vector<SClient>& aClients, const std::int64_t& iCounter, std::int64_t iTarget, double fLimit)
     {
         const auto start = std::chrono::steady_clock::now();
-        while (iCounter < iTarget && Seconds(start) < fLimit)
+        auto lastProgress = start;
+        std::int64_t iSeen = iCounter;
+        while (iCounter < iTarget && Seconds(start) < fLimit && !CLossListener::s_bServerLost)
+        {
             UpdateAll(aClients);
+            if (iCounter != iSeen)
+            {
+                iSeen = iCounter;
+                lastProgress = std::chrono::steady_clock::now();
+            }
+            else if (Seconds(lastProgress) > STALL_SECONDS)
+            {
+                CLossListener::s_bServerLost = true;
+            }
+        }
         return iCounter >= iTarget;
     }
+
+    bool ServerGone() { return CLossListener::s_bServerLost; }
 }
 
 int main(int iArgumentCount, char** apArguments)
@@ -179,10 +214,11 @@ int main(int iArgumentCount, char** apArguments)
                           FIXED_ID_CONNECTION_STATUS})
         apWindows.push_back(std::make_unique<CCountingWindow>(id));
 
+    CLossListener lossListener;
     std::vector<SClient> aClients;
     aClients.reserve(static_cast<std::size_t>(iClients));
     const auto connectStart = std::chrono::steady_clock::now();
-    for (int i = 0; i < iClients; ++i)
+    for (int i = 0; i < iClients && !ServerGone(); ++i)
     {
         SClient client;
         client._sName = CString("load" + std::to_string(i));
@@ -195,8 +231,11 @@ int main(int iArgumentCount, char** apArguments)
         if (!client._pSession->Connect(0))
         {
             std::cerr << "qevlobbyload: client " << i << " could not connect" << std::endl;
+            // The server that took the others and now takes no more has gone.
+            CLossListener::s_bServerLost = !aClients.empty();
             break;
         }
+        client._pSession->AddListener(&lossListener);
         client._pSession->RequestSynch();
         client._iUserId = aUserIds[static_cast<std::size_t>(i)];
         aClients.push_back(std::move(client));
@@ -208,57 +247,71 @@ int main(int iArgumentCount, char** apArguments)
     }
     std::cout << "Clients connected: " << aClients.size() << " in " << Seconds(connectStart) << " s" << std::endl;
 
-    const auto loginStart = std::chrono::steady_clock::now();
-    for (SClient& client : aClients)
-        client._pSession->PostCommand(
-            new CRequestLoginCommand(client._sName, "load-pw", CHandlerRef(nullptr, FIXED_ID_LOGIN_HANDLER, "")));
-    WaitFor(aClients, CCountingWindow::s_iAnswers, static_cast<std::int64_t>(aClients.size()), 120.0);
-    const double fLoginSeconds = Seconds(loginStart);
-    std::cout << "Logged in: " << CCountingWindow::s_iLogins << " in " << fLoginSeconds << " s ("
-              << CCountingWindow::s_iLogins / fLoginSeconds << " logins/s)" << std::endl;
-
-    for (std::size_t i = 0; i < aClients.size(); ++i)
-    {
-        SClient& client = aClients[i];
-        client._pSession->PostCommand(new CMessageCommand(CString("/join room" + std::to_string(i / 20)),
-                                                          client._iUserId, client._sName, "load-pw"));
-    }
-    WaitFor(aClients, CCountingWindow::s_iAnswers, CCountingWindow::s_iAnswers + static_cast<std::int64_t>(aClients.size()),
-            60.0);
-
-    // The mix: list requests answered one to one, and chat lines told to a room of 20.
-    const std::int64_t iAnswersBefore = CCountingWindow::s_iAnswers;
-    const std::int64_t iFanOutBefore = CCountingWindow::s_iFanOut;
     long iSent = 0;
+    std::int64_t iAnswered = 0;
     long iChats = 0;
-    const auto loadStart = std::chrono::steady_clock::now();
-    const long iBatch = static_cast<long>(aClients.size());
-    while (iSent < iRequests && Seconds(loadStart) < 600.0)
+    if (!ServerGone())
     {
-        for (std::size_t i = 0; i < aClients.size() && iSent < iRequests; ++i, ++iSent)
+        const auto loginStart = std::chrono::steady_clock::now();
+        for (SClient& client : aClients)
+            client._pSession->PostCommand(
+                new CRequestLoginCommand(client._sName, "load-pw", CHandlerRef(nullptr, FIXED_ID_LOGIN_HANDLER, "")));
+        WaitFor(aClients, CCountingWindow::s_iAnswers, static_cast<std::int64_t>(aClients.size()), 120.0);
+        const double fLoginSeconds = Seconds(loginStart);
+        std::cout << "Logged in: " << CCountingWindow::s_iLogins << " in " << fLoginSeconds << " s ("
+                  << CCountingWindow::s_iLogins / fLoginSeconds << " logins/s)" << std::endl;
+    }
+
+    if (!ServerGone())
+    {
+        for (std::size_t i = 0; i < aClients.size(); ++i)
         {
             SClient& client = aClients[i];
-            if (iSent % 10 == 0)
-            {
-                client._pSession->PostCommand(new CMessageCommand("hello", client._iUserId, client._sName, "load-pw"));
-                ++iChats;
-            }
-            else
-            {
-                client._pSession->PostCommand(new CRequestCommand(iSent % 2 == 0 ? 1 : 2, client._sName, "load-pw"));
-            }
+            client._pSession->PostCommand(new CMessageCommand(CString("/join room" + std::to_string(i / 20)),
+                                                              client._iUserId, client._sName, "load-pw"));
         }
-        // Keep a bounded number in flight: wait for this round's list answers.
-        WaitFor(aClients, CCountingWindow::s_iAnswers, iAnswersBefore + (iSent - iChats) - iBatch / 2, 60.0);
+        WaitFor(aClients, CCountingWindow::s_iAnswers,
+                CCountingWindow::s_iAnswers + static_cast<std::int64_t>(aClients.size()), 60.0);
     }
-    const std::int64_t iListTarget = iAnswersBefore + (iSent - iChats);
-    WaitFor(aClients, CCountingWindow::s_iAnswers, iListTarget, 60.0);
-    const double fLoadSeconds = Seconds(loadStart);
-    const std::int64_t iAnswered = CCountingWindow::s_iAnswers - iAnswersBefore;
-    std::cout << "Requests: " << iSent << " (" << iChats << " chat lines) in " << fLoadSeconds << " s: "
-              << iSent / fLoadSeconds << " requests/s; list answers " << iAnswered << ", chat lines delivered "
-              << (CCountingWindow::s_iFanOut - iFanOutBefore) << ", refused " << CCountingWindow::s_iRefused << std::endl;
-    std::cout << "Clients held: " << aClients.size() << std::endl;
+
+    if (!ServerGone())
+    {
+        // The mix: list requests answered one to one, and chat lines told to a room of 20.
+        const std::int64_t iAnswersBefore = CCountingWindow::s_iAnswers;
+        const std::int64_t iFanOutBefore = CCountingWindow::s_iFanOut;
+        const auto loadStart = std::chrono::steady_clock::now();
+        const long iBatch = static_cast<long>(aClients.size());
+        while (iSent < iRequests && Seconds(loadStart) < 600.0 && !ServerGone())
+        {
+            for (std::size_t i = 0; i < aClients.size() && iSent < iRequests; ++i, ++iSent)
+            {
+                SClient& client = aClients[i];
+                if (iSent % 10 == 0)
+                {
+                    client._pSession->PostCommand(new CMessageCommand("hello", client._iUserId, client._sName, "load-pw"));
+                    ++iChats;
+                }
+                else
+                {
+                    client._pSession->PostCommand(new CRequestCommand(iSent % 2 == 0 ? 1 : 2, client._sName, "load-pw"));
+                }
+            }
+            // Keep a bounded number in flight: wait for this round's list answers.
+            WaitFor(aClients, CCountingWindow::s_iAnswers, iAnswersBefore + (iSent - iChats) - iBatch / 2, 60.0);
+        }
+        const std::int64_t iListTarget = iAnswersBefore + (iSent - iChats);
+        WaitFor(aClients, CCountingWindow::s_iAnswers, iListTarget, 60.0);
+        const double fLoadSeconds = Seconds(loadStart);
+        iAnswered = CCountingWindow::s_iAnswers - iAnswersBefore;
+        std::cout << "Requests: " << iSent << " (" << iChats << " chat lines) in " << fLoadSeconds << " s: "
+                  << iSent / fLoadSeconds << " requests/s; list answers " << iAnswered << ", chat lines delivered "
+                  << (CCountingWindow::s_iFanOut - iFanOutBefore) << ", refused " << CCountingWindow::s_iRefused
+                  << std::endl;
+        std::cout << "Clients held: " << aClients.size() << std::endl;
+    }
+    const bool bServerGone = ServerGone();
+    if (bServerGone)
+        std::cerr << "qevlobbyload: the server on port " << iPort << " stopped answering; stopping" << std::endl;
 
     for (SClient& client : aClients)
         client._pSession->Disconnect(0);
@@ -298,5 +351,5 @@ int main(int iArgumentCount, char** apArguments)
     for (CMetaserverChannel* pChannel : config.GetChannels())
         delete pChannel;
     SetLogTarget(nullptr);
-    return bRemoved && iSent == iRequests && iAnswered == iSent - iChats ? 0 : 1;
+    return !bServerGone && bRemoved && iSent == iRequests && iAnswered == iSent - iChats ? 0 : 1;
 }

@@ -1,0 +1,45 @@
+// CKeptLobbyCommands: the session's copies of executed lobby commands, which a machine that
+// joins later replays. Peers send lobby commands at will (an acknowledgement per chunk, chat
+// lines, players), so the list keeps only what a joiner needs: a command whose execution
+// changed nothing is not kept (CCommand::NeedsKeeping), a command that fills a slot
+// (CCommand::GetKeptSlot) replaces the earlier copy of its type and slot, which leaves the
+// list, and a type with a bound (CCommand::GetKeptLimit) keeps only its latest copies. Every
+// copy is taken in constant time, however many commands came before it.
+//
+// The list itself stays the session's (it is sent and replayed as it is); the keeper holds
+// the look-ups over it and must see every node that it later removes. Main thread only.
+#pragma once
+
+#include "foundation/list.h"
+#include "foundation/string.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <utility>
+
+class CCommand;
+
+class CKeptLobbyCommands
+{
+public:
+    explicit CKeptLobbyCommands(CList<CCommand*>& apCommands);
+    CKeptLobbyCommands(const CKeptLobbyCommands&) = delete;
+    CKeptLobbyCommands& operator=(const CKeptLobbyCommands&) = delete;
+
+    // A copy of the executed command goes into the list when a joiner needs it; the list owns
+    // it from then on.
+    void Keep(const CCommand& executed, const CString& sSessionName);
+
+private:
+    using TNode = CList<CCommand*>::CNode;
+    using TSlot = std::pair<std::uint32_t, std::int64_t>;   // type, slot
+
+    // Deletes the command of the node and takes the node out of the list and the look-ups.
+    void Drop(TNode* pNode);
+
+    CList<CCommand*>& _apCommands;                          // the session's
+    std::map<TSlot, TNode*> _aSlots;                        // the node that fills each slot
+    std::map<std::uint32_t, std::deque<TNode*>> _aBounded;  // bounded types' nodes, oldest first
+};

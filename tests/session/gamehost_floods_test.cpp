@@ -1,0 +1,233 @@
+// A client that floods its host over the loopback with what a client may send (acknowledgements
+// for its own machine, chat lines) or with what it may not: the host keeps for a machine that
+// joins later only what that machine needs, tells of a bounded number of refusals, and its
+// honest client runs on and joins in the same state.
+#include "foundation/idobject.h"
+#include "foundation/idregistry.h"
+#include "networkgametestfixture.h"
+#include "session/chatlinesink.h"
+#include "session/chunkreceivedcommand.h"
+#include "session/clientrecord.h"
+#include "session/largeblob.h"
+#include "session/starttransfercommand.h"
+#include "session/transferlistener.h"
+#include "session/writetochatbuffercommand.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    // A chat buffer under a fixed id: the lines it was given.
+    class CLineBuffer : public CIdObject, public CChatLineSink
+    {
+    public:
+        static constexpr CId BUFFER_ID = CId(22, 26);
+        CLineBuffer() : CIdObject(BUFFER_ID, CString("chat")) {}
+        void AddLine(const CString& sLine) override { _asLines.push_back(sLine.ToStdString()); }
+        std::vector<std::string> _asLines;
+    };
+
+    class CHostFloodTest : public CNetworkGameTest
+    {
+    protected:
+        void SetUp() override
+        {
+            InitIds(0, 0);
+            CNetworkGameTest::SetUp();
+        }
+        void TearDown() override
+        {
+            CNetworkGameTest::TearDown();
+            ShutdownIds();
+        }
+
+        // A bare peer admitted as a machine, with the id the host gave it.
+        ENetHost* AdmitHostilePeer(std::uint32_t& iMachineId)
+        {
+            ENetHost* pRaw = MakeRawPeer();
+            RawSendHeader(pRaw, _NET_CONNECT_REQUEST_, 0);
+            iMachineId = 0;
+            for (const auto& [iId, iValue] : Headers(CollectRaw(pRaw, 5)))
+            {
+                if (iId == _NET_MACHINE_ID_)
+                    iMachineId = iValue;
+            }
+            EXPECT_NE(iMachineId, 0u);
+            return pRaw;
+        }
+
+        // Each command sent as its own packet, numbered in the sender's own count, and then
+        // everything pumped until the host has taken all of them.
+        void Flood(ENetHost* pRaw, const std::vector<std::unique_ptr<CCommand>>& apCommands)
+        {
+            std::uint32_t iIdentity = 0;
+            for (const std::unique_ptr<CCommand>& pCommand : apCommands)
+            {
+                pCommand->SetIdentity(++iIdentity);
+                const CByteBuffer packet = PacketOf(*pCommand);
+                enet_peer_send(&pRaw->peers[0], _NET_CHANNEL_COMMANDS_,
+                               enet_packet_create(packet.GetData(), packet.GetSize(), ENET_PACKET_FLAG_RELIABLE));
+                // A bounded number in flight, as a sender whose queue is full waits.
+                if (iIdentity % 200 == 0)
+                    CollectRaw(pRaw, 2);
+            }
+            enet_host_flush(pRaw);
+            // The host takes a share of a flood per update: pumped until the sender has nothing
+            // left to send or to see acknowledged and the host has taken all it received.
+            ENetHost* pHost = HostTransport()->GetNetworkHost();
+            ENetPeer& sender = pRaw->peers[0];
+            for (int i = 0; i < 2000; ++i)
+            {
+                CollectRaw(pRaw, 5);
+                if (enet_list_empty(&sender.outgoingCommands) && enet_list_empty(&sender.sentReliableCommands) &&
+                    enet_list_empty(&pHost->dispatchQueue))
+                    break;
+            }
+            CollectRaw(pRaw, 10);
+        }
+
+        std::size_t KeptOfType(std::uint32_t iType)
+        {
+            std::size_t iCount = 0;
+            for (const CCommand* pCommand : _pHost->GetLobbyCommands())
+                iCount += pCommand->GetType() == iType ? 1 : 0;
+            return iCount;
+        }
+    };
+
+    constexpr int FLOOD = 4000;
+
+    TEST_F(CHostFloodTest, AFloodOfAcknowledgementsLeavesOneKeptPerMachineAndTheHonestClientRunning)
+    {
+        CSession& honest = JoinClient("Honest");
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        honest.PostCommand(new CChunkReceivedCommand(static_cast<std::int32_t>(honest.GetMachineId()), 0.25f, false));
+        Pump(10);
+        std::vector<std::unique_ptr<CCommand>> apAcks;
+        for (int i = 0; i < FLOOD; ++i)
+            apAcks.push_back(std::make_unique<CChunkReceivedCommand>(static_cast<std::int32_t>(iHostile),
+                                                                     static_cast<float>(i % 100) / 100.0f, i % 2 == 0));
+        const std::uint32_t iTickBefore = honest.GetCurrentTick();
+        Flood(pRaw, apAcks);
+
+        // One record per acknowledging machine, the latest of each.
+        ASSERT_EQ(KeptOfType(CChunkReceivedCommand::_TYPE_), 2u);
+        const CChunkReceivedCommand* pLatest = nullptr;
+        for (const CCommand* pCommand : _pHost->GetLobbyCommands())
+        {
+            const auto* pAck = dynamic_cast<const CChunkReceivedCommand*>(pCommand);
+            if (pAck != nullptr && pAck->GetUser() == static_cast<std::int32_t>(iHostile))
+                pLatest = pAck;
+        }
+        ASSERT_NE(pLatest, nullptr);
+        EXPECT_FLOAT_EQ(pLatest->GetProgress(), static_cast<float>((FLOOD - 1) % 100) / 100.0f);
+        EXPECT_FALSE(pLatest->IsAnnounceDone());
+        // The honest client heard the host's ticks all along and runs on.
+        EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+        EXPECT_GT(honest.GetCurrentTick(), iTickBefore);
+
+        // A machine joining now replays the two records, not the flood.
+        CSession& late = JoinClient("Late");
+        std::size_t iReplayed = 0;
+        for (const CCommand* pCommand : late.GetLobbyCommands())
+            iReplayed += pCommand->GetType() == CChunkReceivedCommand::_TYPE_ ? 1 : 0;
+        EXPECT_EQ(iReplayed, 2u);
+    }
+
+    TEST_F(CHostFloodTest, AFloodOfChatLinesKeepsTheLatestHundredForAJoiner)
+    {
+        CLineBuffer buffer;
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        std::vector<std::unique_ptr<CCommand>> apLines;
+        for (int i = 0; i < 300; ++i)
+            apLines.push_back(std::make_unique<CWriteToChatBufferCommand>(CLineBuffer::BUFFER_ID,
+                                                                          CString("line " + std::to_string(i)), "Eve"));
+        Flood(pRaw, apLines);
+        ASSERT_EQ(buffer._asLines.size(), 300u);
+        EXPECT_EQ(KeptOfType(CWriteToChatBufferCommand::_TYPE_), CWriteToChatBufferCommand::_KEPT_LINES_);
+
+        buffer._asLines.clear();
+        JoinClient("Late");
+        ASSERT_EQ(buffer._asLines.size(), CWriteToChatBufferCommand::_KEPT_LINES_);
+        EXPECT_EQ(buffer._asLines.front(), "Eve> line 200");
+        EXPECT_EQ(buffer._asLines.back(), "Eve> line 299");
+    }
+
+    TEST_F(CHostFloodTest, AFloodOfRefusedCommandsIsToldOfABoundedNumberOfTimes)
+    {
+        CSession& honest = JoinClient("Honest");
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        // Acknowledgements in another machine's name, each with a long text the log never sees.
+        std::vector<std::unique_ptr<CCommand>> apForged;
+        for (int i = 0; i < FLOOD; ++i)
+            apForged.push_back(std::make_unique<CChunkReceivedCommand>(static_cast<std::int32_t>(honest.GetMachineId()),
+                                                                       0.5f, false));
+        Flood(pRaw, apForged);
+        EXPECT_EQ(CountLog("Command 347 refused from machine"), static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_EQ(KeptOfType(CChunkReceivedCommand::_TYPE_), 0u);
+        // The rest is summed up when the machine leaves.
+        enet_peer_disconnect(&pRaw->peers[0], 0);
+        CollectRaw(pRaw, 30);
+        const std::string sSummary = "Machine " + std::to_string(iHostile) + ": " +
+                                     std::to_string(FLOOD - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
+                                     " more commands refused";
+        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+    }
+
+    // A host that announces transfers to a machine that takes none (a game that runs) makes it
+    // keep nothing; a machine that takes them keeps the newest only.
+    class CBlobOwner : public CTransferListener
+    {
+    public:
+        explicit CBlobOwner(CSession* pSession) : _pSession(pSession) {}
+        void OnChunkReceived(std::int32_t, float, bool) override {}
+        void OnTransferStarted(CLargeBlob& blob) override
+        {
+            if (&blob != _pBlob.get())
+                _pBlob.reset(&blob);
+            ++_iStarted;
+        }
+        CSession* GetSession() override { return _pSession; }
+        CSession* _pSession;
+        std::unique_ptr<CLargeBlob> _pBlob;
+        int _iStarted = 0;
+    };
+
+    TEST_F(CHostFloodTest, AnnouncedTransfersNobodyTakesMakeNoBlobAndANewOneReplacesTheOld)
+    {
+        CSession& client = JoinClient("Client");
+        const auto Announce = [&](std::uint32_t iNumber) {
+            CStartTransferCommand* pAnnouncement = nullptr;
+            {
+                // The sender's blob goes before the receiver hears of it: in one process both
+                // would be the same id object.
+                CLargeBlob blob(CId(26, iNumber), static_cast<std::int32_t>(client.GetMachineId()));
+                blob.SetSession(_pHost.get());
+                pAnnouncement = new CStartTransferCommand(64, blob, static_cast<std::int32_t>(client.GetMachineId()),
+                                                          "x.qev", 0);
+            }
+            _pHost->PostCommand(pAnnouncement);
+            Pump(4);
+        };
+        for (std::uint32_t i = 0; i < 50; ++i)
+            Announce(0x20000 + i);
+        for (std::uint32_t i = 0; i < 50; ++i)
+            EXPECT_EQ(FindIdObject(CId(26, 0x20000 + i)), nullptr) << i;
+
+        CBlobOwner owner(&client);
+        for (std::uint32_t i = 0; i < 50; ++i)
+            Announce(0x30000 + i);
+        EXPECT_EQ(owner._iStarted, 50);
+        for (std::uint32_t i = 0; i < 49; ++i)
+            EXPECT_EQ(FindIdObject(CId(26, 0x30000 + i)), nullptr) << i;
+        ASSERT_NE(owner._pBlob, nullptr);
+        EXPECT_EQ(owner._pBlob->GetId(), CId(26, 0x30000 + 49));
+        EXPECT_EQ(owner._pBlob->GetChunkCount(), 64);
+    }
+}
