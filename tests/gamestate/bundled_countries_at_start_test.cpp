@@ -69,8 +69,8 @@ TEST_F(BundledCountriesAtStartTest, ModifierTotalsPrestigeAndStabilityFollowThei
         {_KEYWORD_TOLERANCE_, 1000, 1000, 1000 + 1000},
         // base 0.5, catholic 0.2
         {_KEYWORD_MISSIONARIES_, 700, 700, 700},
-        // base 1, innovative left 0.1 a step
-        {_KEYWORD_COLONISTS_, 1000 + 300, 1000 + 100, 1000 + 100},
+        // base 2, innovative left 0.1 a step
+        {_KEYWORD_COLONISTS_, 2000 + 300, 2000 + 100, 2000 + 100},
         // ruler 0.1 a point of MIL; feudal 1; aristocracy left 1 a step
         {_KEYWORD_LEADER_SHOCK_, 500, 1000 + 400, 1000 + 500 + 1000},
         // naval glory 0.5; land/naval 0.05 a step

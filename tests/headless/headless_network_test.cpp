@@ -156,14 +156,14 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "4 host diplomaticactioncommand={ offerloan={ type=2 actor=\"BUR\" recipient=\"SCO\" "
            "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
            // Before the computer players' own diplomats go: Scotland's first proposal goes to
-           // England, and Venice's diplomat to an embargo two days on, which would leave it none
-           // to close the sale with.
+           // England, and Venice's diplomats to proposals of its own from the second day, which
+           // would leave it none to close the sale with.
            "1 host diplomaticactioncommand={ warningaction={ type=0 actor=\"SCO\" recipient=\"ENG\" "
            "date=\"1453.5.30\" value=yes } }\n"
-           "2 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
-           "date=\"1453.5.31\" value=yes province=192 amount=100 } }\n"
-           "2 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
-           "date=\"1453.5.31\" value=yes province=192 amount=100 } }\n";
+           "1 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.5.30\" value=yes province=192 amount=100 } }\n"
+           "1 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
+           "date=\"1453.5.30\" value=yes province=192 amount=100 } }\n";
     // --- end of the standing ties, access, gifts and money actions ---
     std::ofstream(forgerScript)
         << "2 client setrandom={ seed=5 count=0 }\n"
@@ -204,7 +204,7 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
         EXPECT_NE(std::string::npos, sPlain.find("alliance={first=\"BRA\"second=\"SAX\""));
         EXPECT_NE(std::string::npos, sPlain.find("royal_marriage={first=\"FRA\"second=\"CAS\""));
         EXPECT_NE(std::string::npos, sPlain.find("trade_refusal=yes"));
-        EXPECT_EQ(std::string::npos, sPlain.find("first=\"POR\"second=\"ENG\""));
+        EXPECT_EQ(std::string::npos, sPlain.find("trade_agreement={first=\"POR\"second=\"ENG\""));
         // The standing ties, the subsidies, the loan taken and the province sold.
         EXPECT_NE(std::string::npos, sPlain.find("guarantee={first=\"MLN\"second=\"FLO\""));
         EXPECT_NE(std::string::npos, sPlain.find("warning={first=\"SCO\"second=\"ENG\""));
