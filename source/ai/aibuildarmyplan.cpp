@@ -480,6 +480,12 @@ void CAIBuildArmyPlan::BuildLandUnit()
     CAIKing* pKing = GetKing();
     if (pCountry == nullptr || pKing == nullptr)
         return;
+    CMercenaryPool& pool = GetMercenaryPool();
+    // The plan's own hire of an earlier day has executed by now, and left the pending list, or
+    // was refused and left its mark.
+    const std::int64_t iToday = GetGameDate().GetTotalDays();
+    if (_iHireDay >= 0 && _iHireDay < iToday && pool.IsPending(_tag))
+        pool.DropPending(_tag);
     const float fInfantryCost = UnitCost(*pCountry, CUnitType::_TYPE_INFANTRY_);
     if (fInfantryCost > _fBudget)
         return;
@@ -527,7 +533,6 @@ void CAIBuildArmyPlan::BuildLandUnit()
             pChosen = pProvince;
         }
     }
-    CMercenaryPool& pool = GetMercenaryPool();
     if (pChosen == nullptr || pool.IsPending(_tag))
         return;
 
@@ -545,7 +550,9 @@ void CAIBuildArmyPlan::BuildLandUnit()
     const std::vector<CUnitType*> apCoreTypes = pChosen->GetCoreUnitTypes();
     const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
     const int iGroup = pGroup != nullptr ? pGroup->GetId() : -1;
-    if ((bRecruiting || !apCoreTypes.empty()) && iGroup >= 0 && pool.GetCount(iGroup) > 0)
+    // The offers the hires of the day's other computer players have not already claimed: an
+    // order for a company already taken would be refused.
+    if ((bRecruiting || !apCoreTypes.empty()) && iGroup >= 0 && pool.GetCount(iGroup) > pool.CountPending(iGroup))
     {
         const CUnitType* pType = pool.GetUnitType(iGroup, iCategory);
         if (!IsUsable(pType))
@@ -555,6 +562,8 @@ void CAIBuildArmyPlan::BuildLandUnit()
             return;
         SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
         PostBuild(pType, *pChosen, pHome->GetId());
+        pool.AddPending(_tag);
+        _iHireDay = iToday;
         return;
     }
     if (bRecruiting || apCoreTypes.empty())

@@ -10,7 +10,10 @@
 // again); the wanted budget never falls; every draw comes from the computer players' own
 // generator; nothing but the posted orders changes the game. No division by zero reaches an
 // order: without income or with a free infantry regiment the target is one regiment and the
-// upkeep counts as too high; with no fire or shock at all there is no cavalry.
+// upkeep counts as too high; with no fire or shock at all there is no cavalry. No order goes
+// that its execution would refuse for want of money, a free port or a free mercenary company:
+// a hire marks the country pending in the mercenary pool until its order has run, and the
+// offers of a group cover the hires under way before another is made.
 #pragma once
 
 #include "ai/aiplan.h"
@@ -129,6 +132,7 @@ private:
     float _fBudget = 0.0f;          // handed down by the King, not spent
     float _fWantedBudget = 0.0f;    // never falls
     int _iRotation = 0;             // building days so far
+    std::int64_t _iHireDay = -1;    // the day of the last hire posted, as a count of days
     SPriceInputs _prices;           // the inputs of the last prices worked out
     bool _bPricesKnown = false;
 };

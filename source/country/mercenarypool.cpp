@@ -225,6 +225,15 @@ bool CMercenaryPool::IsPending(const CCountryTag& country) const
                        [&country](const CCountryTag& tag) { return tag.GetIndex() == country.GetIndex(); });
 }
 
+int CMercenaryPool::CountPending(int iGroup) const
+{
+    return static_cast<int>(std::count_if(_aPending.begin(), _aPending.end(), [iGroup](const CCountryTag& tag) {
+        const CCountry* pCountry = PeekCountry(tag);
+        const CTechnologyGroup* pGroup = pCountry != nullptr ? pCountry->GetTechnologyGroup() : nullptr;
+        return pGroup != nullptr && pGroup->GetId() == iGroup;
+    }));
+}
+
 bool CMercenaryPool::TestAndClearChanged()
 {
     const bool bChanged = _bChanged;

@@ -11,8 +11,8 @@
 // from) and drawn only from the shared generator inside the synchronised tick, so every
 // machine holds the same offers. What a save names is checked: an unknown group or an id
 // that names no province of the game is dropped with a line on the Error channel. The
-// pending marks are the build-army view's of one machine and are not saved. Main thread
-// only.
+// pending marks are one machine's hires under way (the build-army view's, and the computer
+// players' on the machine with authority) and are not saved. Main thread only.
 #pragma once
 
 #include "database/countrytag.h"
@@ -59,6 +59,9 @@ public:
     // pending, so its player sees the offers again.
     void DropPending(const CCountryTag& country);
     bool IsPending(const CCountryTag& country) const;
+    // The pending countries of the technology group: the hires under way that the group's
+    // offers must still cover.
+    int CountPending(int iGroup) const;
     // Whether the pool changed since the last call.
     bool TestAndClearChanged();
     // No offers, nobody pending.

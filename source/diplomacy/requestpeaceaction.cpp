@@ -188,10 +188,15 @@ int CRequestPeaceAction::AIEvaluate() const
             return 0;
     }
     const int iPrice = _terms.GetCost();
+    // A war without action weighs in every answer, not only in that to an empty offer: a ducat
+    // offered must not make a peace less welcome. So do a long war's years beyond ten, as
+    // months without action: its skirmishes and sieges never leave it quiet, and a side sure of
+    // its strength would fight on for ever.
     const CFixedPoint fFactor = pRecipient->IsNeighbour(GetActor()) ? CFixedPoint::FromRaw(2500) : CFixedPoint(6);
+    const CFixedPoint fWeariness = CFixedPoint((iAge > 6 ? iQuiet : 0) + pWar->GetYearsWorn()) * fFactor;
     CFixedPoint fResult;
     if (iPrice == 0 && !_terms.IsAnnex())
-        fResult = (iAge > 6 ? CFixedPoint(iQuiet) * fFactor : CFixedPoint(0)) + (CFixedPoint(100) - fResolve);
+        fResult = CFixedPoint(100) - fResolve;
     else if (_terms.IsDemand())
     {
         const int iX = (iPrice + iScore + 100) / 3;
@@ -213,10 +218,7 @@ int CRequestPeaceAction::AIEvaluate() const
             iDifference *= 2;
         fResult = CFixedPoint(iAccept + iDifference) + CFixedPoint::FromRaw(500) * (CFixedPoint(100) - fResolve);
     }
-    // A long war's years weigh like quiet months, whatever the terms: its skirmishes and
-    // sieges never leave it quiet, and a side confident of its strength would fight on for
-    // ever.
-    fResult += CFixedPoint(pWar->GetYearsWorn()) * fFactor;
+    fResult += fWeariness;
     return fResult.ToInt();
 }
 

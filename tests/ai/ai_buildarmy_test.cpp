@@ -12,6 +12,8 @@
 #include "country/leader.h"
 #include "country/mercenarypool.h"
 #include "country/monarch.h"
+#include "database/technologydatabase.h"
+#include "database/technologygroup.h"
 #include "database/unittype.h"
 #include "foundation/random.h"
 #include "military/army.h"
@@ -308,6 +310,46 @@ TEST_F(AIBuildArmy, NoOrderGoesThatItsExecutionWouldRefuse)
     SetTreasury("SWE", fInfantry);
     plan.BuildLandUnit();
     EXPECT_EQ(1u, Builds().size());
+}
+
+TEST_F(AIBuildArmy, AHireClaimsAnOfferOfItsGroupTillItsOrderHasRun)
+{
+    LoadTechnologyGroups("western = 1.0");
+    CTechnologyGroup* pWestern = GetTechnologyDatabase()->FindGroup("western");
+    for (const char* pTag : {"SWE", "DAN"})
+        Country(pTag).SetTechnologyGroup(pWestern);
+    std::unique_ptr<CPersistentReader> pReader =
+        Reader("pool.txt", "pool = { technology_group = \"western\" provinces = { 1 } }");
+    pReader->ReadStatement();
+    pReader->ReadObject(GetMercenaryPool());
+    CMercenaryPool& pool = GetMercenaryPool();
+    ASSERT_EQ(1, pool.GetCount(pWestern->GetId()));
+    CAIBuildArmyPlan& plan = StartBuilder(5000.0f);
+
+    // Denmark's hire of today claims the one company: Sweden raises its own regiment.
+    pool.AddPending(Tag("DAN"));
+    plan.BuildLandUnit();
+    ASSERT_EQ(1u, Builds().size());
+    EXPECT_EQ(-1, Builds()[0]->GetMercenary());
+    EXPECT_FALSE(pool.IsPending(Tag("SWE")));
+
+    // With the company free, Sweden hires it and claims it till its order has run.
+    pool.DropPending(Tag("DAN"));
+    Posted().DeleteAll();
+    plan.BuildLandUnit();
+    ASSERT_EQ(1u, Builds().size());
+    EXPECT_EQ(1, Builds()[0]->GetMercenary());
+    EXPECT_TRUE(pool.IsPending(Tag("SWE")));
+    EXPECT_EQ(1, pool.CountPending(pWestern->GetId()));
+
+    // Its order was refused overnight: the next day the mark is gone and the company free.
+    CDate tomorrow = GetGameDate();
+    tomorrow.AddDays(1);
+    GetGameState().SetDate(tomorrow);
+    Posted().DeleteAll();
+    plan.BuildLandUnit();
+    ASSERT_EQ(1u, Builds().size());
+    EXPECT_EQ(1, Builds()[0]->GetMercenary());
 }
 
 TEST_F(AIBuildArmy, ALeaderIsAskedForOnlyWhenTheCountryMayHaveOneAndItCostsMoreThanTheBudget)

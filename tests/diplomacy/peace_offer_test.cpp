@@ -284,7 +284,7 @@ TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordFight
     EXPECT_EQ(iFree, chance());
 }
 
-TEST_F(PeaceOfferTest, BeyondTenYearsEachYearOfWarWeighsLikeAQuietMonthWhateverTheTerms)
+TEST_F(PeaceOfferTest, QuietMonthsAndEachYearOfWarBeyondTenWeighInTheAnswerWhateverTheTerms)
 {
     CPeaceOffer white;
     CPeaceOffer demand;
@@ -316,4 +316,12 @@ TEST_F(PeaceOfferTest, BeyondTenYearsEachYearOfWarWeighsLikeAQuietMonthWhateverT
     ASSERT_EQ(20, _pWar->GetYearsWorn());
     EXPECT_EQ(iWhite + 120, answer(white));
     EXPECT_EQ(iDemand + 120, answer(demand));
+
+    // Ten months without action weigh in a demand's answer as in an empty offer's.
+    after(24);
+    CDate quiet = GetGameDate();
+    quiet.AddMonths(10);
+    GetGameState().SetDate(quiet);
+    EXPECT_EQ(iWhite + 60, answer(white));
+    EXPECT_EQ(iDemand + 60, answer(demand));
 }
