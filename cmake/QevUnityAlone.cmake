@@ -60,6 +60,7 @@ set(QEV_UNITY_ALONE
   source/ledger/relationledgerpages.cpp
   source/ledger/unitledgerpages.cpp
   source/map/mapcache.cpp
+  source/maprender/mapworkgraphics.cpp
   source/military/combatdays.cpp
   source/military/warscore.cpp
   source/panels/buildnavyview.cpp
