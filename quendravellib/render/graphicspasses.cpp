@@ -186,6 +186,10 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
     {
         device.SetTexture(0, _TextureHandler.GetTexture(batch.first));
         std::int32_t iLastEffect = -1;
+        // One effect serves objects of several techniques of their own (the city view's sky
+        // unlit, its buildings lit): the technique is applied again when it changes, not only
+        // with the effect, or every object would take the technique of whichever came first.
+        CString sLastTechnique;
         for (const SBatchEntry& entry : batch.second)
         {
             device.SetTransform(_TS_WORLD_, *entry._pObject->GetWorldMatrix());
@@ -198,9 +202,11 @@ void CGraphics::RenderObjects(CRenderView* pView, CScene* pScene)
                 params.world = *entry._pObject->GetWorldMatrix();
                 entry._pObject->PreRender();
             }
-            if (iKey != iLastEffect)
+            const CString sTechnique = entry._pObject->HasTechniqueName() ? entry._pObject->GetTechniqueName() : CString();
+            if (iKey != iLastEffect || sTechnique != sLastTechnique)
             {
                 iLastEffect = iKey;
+                sLastTechnique = sTechnique;
                 if (!entry._pObject->HasTechniqueName())
                     pPart->ApplyTechnique(device, _TextureHandler, &params);
                 else

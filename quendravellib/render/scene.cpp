@@ -25,12 +25,14 @@ void CScene::DeleteAllObjects()
         delete entry.second;
     }
     _objects.clear();
+    _added.clear();
     _renderQueue.clear();
 }
 
 void CScene::RemoveAllObjects()
 {
     _objects.clear();
+    _added.clear();
     _renderQueue.clear();
 }
 
@@ -40,13 +42,15 @@ void CScene::AddObject(CGraphicsObject* pObject)
 {
     pObject->AttachTo(&_root);
     pObject->SetScene(this);
-    _objects[pObject] = pObject;
+    if (_objects.emplace(pObject, pObject).second)
+        _added.push_back(pObject);
 }
 
 void CScene::RemoveObject(CGraphicsObject* pObject)
 {
     pObject->Detach();
-    _objects.erase(pObject);
+    if (_objects.erase(pObject) != 0)
+        _added.erase(std::find(_added.begin(), _added.end(), pObject));
     const auto it = std::find(_renderQueue.begin(), _renderQueue.end(), pObject);
     if (it != _renderQueue.end())
         _renderQueue.erase(it);
@@ -90,7 +94,5 @@ std::vector<CGraphicsObject*> CScene::GetLights() const { return _lights; }
 
 void CScene::QueueAllObjects()
 {
-    _renderQueue.clear();
-    for (auto& entry : _objects)
-        _renderQueue.push_back(entry.second);
+    _renderQueue.assign(_added.begin(), _added.end());
 }

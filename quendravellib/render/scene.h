@@ -45,12 +45,15 @@ public:
     // A copy, so that callers may hold it while the scene changes.
     virtual std::vector<CGraphicsObject*> GetLights() const;
 
-    // Empties the queue, then queues every object in map order.
+    // Empties the queue, then queues every object in the order it was added (not the map's
+    // order of addresses, which differs from run to run, and with it what a frame shows where
+    // objects share a depth).
     void QueueAllObjects();
     CTransformObject& GetRoot();
 
 private:
     std::map<CGraphicsObject*, CGraphicsObject*> _objects;   // owned
+    std::vector<CGraphicsObject*> _added;                   // the same objects, in the order added
     std::deque<CGraphicsObject*> _renderQueue;
     CTransformObject _root;                                 // parent of every object added
     std::vector<CGraphicsObject*> _lights;                  // not owned

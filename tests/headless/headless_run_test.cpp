@@ -305,6 +305,31 @@ TEST_F(HeadlessRunTest, ASaveLoadedInAFreshProcessSavesTheSameBytesAndPlaysOnThe
     EXPECT_EQ(std::vector<std::string>(asPlayed.end() - 60, asPlayed.end()), asResumed);
 }
 
+// The end save of a run's last day and a checkpoint of that day are one game: the commands the
+// day's end posts (on day 3 of seed 7 a computer player orders an army on its way) are executed
+// before either is written, so a game loaded from either plays on as the other. A checkpoint on
+// the last day leaves an end save equal to it.
+TEST_F(HeadlessRunTest, TheEndSaveOfTheLastDayHoldsWhatACheckpointOfThatDayHolds)
+{
+    const fs::path end = _root / "end.qev";
+    const fs::path checkpoint = _root / "checkpoint.qev";
+    const fs::path lastCheckpoint = _root / "last-checkpoint.qev";
+    const fs::path lastEnd = _root / "last-end.qev";
+    const SRun ending = Start("ending", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "3", "--out", end.string()});
+    const SRun through = Start("through", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "4", "--checkpoint",
+                                           "3:" + checkpoint.string(), "--out", (_root / "through.qev").string()});
+    const SRun last = Start("last", {"--game", QEV_GAME_DIR, "--seed", "7", "--days", "3", "--checkpoint",
+                                     "3:" + lastCheckpoint.string(), "--out", lastEnd.string()});
+    ASSERT_EQ(0, ending._iExitCode) << ending._sOutput;
+    ASSERT_EQ(0, through._iExitCode) << through._sOutput;
+    ASSERT_EQ(0, last._iExitCode) << last._sOutput;
+    const std::string sEnd = ReadFile(end);
+    ASSERT_EQ(0u, sEnd.find("date=\"1453.6.2\"")) << sEnd.substr(0, 200);
+    EXPECT_TRUE(sEnd == ReadFile(checkpoint)) << "the end save and the checkpoint of day 3 differ";
+    EXPECT_TRUE(ReadFile(lastCheckpoint) == ReadFile(checkpoint));
+    EXPECT_TRUE(ReadFile(lastEnd) == ReadFile(lastCheckpoint)) << "the end save after a checkpoint on the last day";
+}
+
 // A new game and the same game saved before its first day and loaded play the same month: the
 // save holds where the synchronised generator stands after the start's draws.
 TEST_F(HeadlessRunTest, ANewGameAndItsStartSavedAndLoadedPlayTheSameMonth)

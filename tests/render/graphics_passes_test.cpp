@@ -72,19 +72,23 @@ private:
 class CMeshObject : public CTransformObject
 {
 public:
-    CMeshObject(CEffectList aParts, bool bTranslucent, bool bOnTop)
-        : _aParts(std::move(aParts)), _bTranslucent(bTranslucent), _bOnTop(bOnTop)
+    CMeshObject(CEffectList aParts, bool bTranslucent, bool bOnTop, const char* pTechnique = nullptr)
+        : _aParts(std::move(aParts)), _bTranslucent(bTranslucent), _bOnTop(bOnTop),
+          _sTechnique(pTechnique != nullptr ? pTechnique : "")
     {
         Show();
     }
     CEffectList* GetEffectList() override { return &_aParts; }
     bool IsTranslucent() override { return _bTranslucent; }
     bool IsDrawnOnTop() override { return _bOnTop; }
+    bool HasTechniqueName() override { return !_sTechnique.IsEmpty(); }
+    const CString& GetTechniqueName() override { return _sTechnique; }
 
 private:
     CEffectList _aParts;
     bool _bTranslucent;
     bool _bOnTop;
+    CString _sTechnique;
 };
 
 // Draws itself: the depth and blend states it saw.
@@ -212,6 +216,30 @@ TEST_F(GraphicsPassesTest, MeshPartsAreBatchedByTextureThenBlendedThenOnTop)
     graphics.RenderObjectsWithEffect(&scene, pFirst->GetWorldMatrix(), pFirst->GetWorldMatrix(), nullptr, 0);
     EXPECT_EQ(trace, (std::vector<std::string>{"subset low", "subset a", "subset b", "subset c", "subset d",
                                                "subset glass", "subset low"}));
+}
+
+// Objects of one effect with techniques of their own (the city view's unlit sky among its lit
+// houses): each is drawn with its own, not with the one of the object before it.
+TEST_F(GraphicsPassesTest, ObjectsOfOneEffectAreDrawnEachWithItsOwnTechnique)
+{
+    CGraphics& graphics = MakeGraphics();
+    std::vector<std::string> trace;
+    CTracedPart* pSky = new CTracedPart(&trace, "sky", 4, 6);
+    CTracedPart* pHouse = new CTracedPart(&trace, "house", 4, 6);
+    graphics.RegisterObjectType("parts", new CPartsType({pSky, pHouse}));
+    CScene scene;
+    for (CGraphicsObject* pObject : std::vector<CGraphicsObject*>{
+             new CMeshObject({pSky}, false, false, "NoLighting"), new CMeshObject({pHouse}, false, false, "NoGlow"),
+             new CMeshObject({pHouse}, false, false, "NoGlow"), new CMeshObject({pHouse}, false, false),
+             new CMeshObject({pHouse}, false, false, "TGlowAndTexture")})
+        scene.AddObject(pObject);
+    scene.QueueAllObjects();
+    graphics.BeginFrame(false);
+    graphics.RenderObjects(graphics.GetMainView(), &scene);
+    const std::vector<std::string> expected = {"named NoLighting sky", "draw sky",         "named NoGlow house",
+                                               "draw house",           "draw house",       "technique house",
+                                               "draw house",           "named TGlowAndTexture house", "draw house"};
+    EXPECT_EQ(trace, expected);
 }
 
 TEST_F(GraphicsPassesTest, ScreenHitsFollowDrawingOrderAndHiddenObjectsStayOut)

@@ -1,6 +1,10 @@
 // Scenes own their objects, propagate transforms, keep a render queue and set lights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "render/light.h"
 #include "render/nullrenderdevice.h"
 #include "render/scene.h"
@@ -38,17 +42,27 @@ TEST(SceneTest, DestroyingTheSceneDeletesItsObjectsButNotRemovedOnes)
     delete pKept;
 }
 
-TEST(SceneTest, QueueAllObjectsQueuesEachOnceInPointerOrder)
+// In the order added, whatever the objects' addresses, so that a frame draws what shares a
+// depth the same way on every run; an object added twice is queued once, a removed one not.
+TEST(SceneTest, QueueAllObjectsQueuesEachOnceInTheOrderAdded)
 {
     CScene scene;
-    for (int i = 0; i < 4; ++i)
-        scene.AddObject(new CTransformObject());
-    scene.QueueObject(scene.GetObjects().begin()->first);
+    std::vector<CGraphicsObject*> apMade;
+    for (int i = 0; i < 5; ++i)
+        apMade.push_back(new CTransformObject());
+    // Added from the highest address down, so that address order is the reverse.
+    std::vector<CGraphicsObject*> apAdded = apMade;
+    std::sort(apAdded.begin(), apAdded.end(), std::greater<>());
+    for (CGraphicsObject* pObject : apAdded)
+        scene.AddObject(pObject);
+    scene.AddObject(apAdded[1]);
+    scene.RemoveObject(apAdded[3]);
+    scene.QueueObject(apAdded[0]);
     scene.QueueAllObjects();
     const auto& queue = scene.GetRenderQueue();
-    ASSERT_EQ(queue.size(), 4u);
-    for (std::size_t i = 1; i < queue.size(); ++i)
-        EXPECT_LT(queue[i - 1], queue[i]);
+    EXPECT_EQ(std::vector<CGraphicsObject*>(queue.begin(), queue.end()),
+              (std::vector<CGraphicsObject*>{apAdded[0], apAdded[1], apAdded[2], apAdded[4]}));
+    delete apAdded[3];
 }
 
 TEST(SceneTest, UpdateTransformsMovesEveryObjectWithTheRoot)

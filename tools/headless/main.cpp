@@ -97,8 +97,12 @@ namespace
         auto runStart = loadStart;
         int iDay = 0;
         bool bWritten = true;
-        // The save is of the last day's end, before anything executes after it (a computer
-        // player's answer to that day's event, which a client that leaves never sees).
+        const bool bNetwork = options.GetMode() != CHeadlessOptions::_MODE_LOCAL_;
+        // A network game's end save is of the last day's end, before anything executes after it
+        // (a computer player's answer to that day's event, which a client that leaves never
+        // sees), so every machine saves the same game. A game of this machine alone saves where
+        // a checkpoint of the same day does; one that played no day since it started (or was
+        // loaded) saves the game as it stands.
         bool bSaveTaken = false;
         bool bSaved = false;
         // Before the game starts: a client may execute its first days while it joins.
@@ -117,7 +121,7 @@ namespace
                     checksums.flush();
                     bWritten = bWritten && static_cast<bool>(checksums);
                 }
-                if (iDay == options.GetDays() && iDay > options.GetCheckpointDay())
+                if (bNetwork && iDay == options.GetDays())
                 {
                     bSaved = driver.Save(CString(sOutPath.c_str()));
                     bSaveTaken = true;
@@ -148,6 +152,7 @@ namespace
         runStart = std::chrono::steady_clock::now();
         if (!loadAndStart(sLoadPath))
             return 1;
+        int iStartDay = 0;
         // From the game as it starts: the set-up's own changes are not counted.
         if (bTally)
             tally.Begin();
@@ -173,6 +178,13 @@ namespace
             }
             return true;
         };
+        // The game of the day that ended: the commands posted since executed, as the next frame
+        // would before its day; a save loaded from it plays on as this game does.
+        auto saveDayEnd = [&](const std::string& sPath)
+        {
+            driver.ExecutePostedCommands();
+            return driver.Save(CString(sPath.c_str()));
+        };
         std::fprintf(stderr, "qevheadless: game running at %s\n", driver.GetDate().ToString().CStr());
 
         // A forged day goes out once the game runs; the host must drop it.
@@ -192,8 +204,7 @@ namespace
                 std::fprintf(stderr, "qevheadless: no day passed after %s\n", driver.GetDate().ToString().CStr());
                 return 1;
             }
-            driver.ExecutePostedCommands();
-            if (!driver.Save(CString(sCheckpointPath.c_str())))
+            if (!saveDayEnd(sCheckpointPath))
             {
                 std::fprintf(stderr, "qevheadless: the checkpoint could not be written\n");
                 return 1;
@@ -203,6 +214,7 @@ namespace
             driver.EndGame();
             if (!loadAndStart(sCheckpointPath))
                 return 1;
+            iStartDay = iDay;
         }
         if (!runTo(options.GetDays()))
         {
@@ -234,7 +246,9 @@ namespace
         else if (options.GetMode() == CHeadlessOptions::_MODE_HOST_ && !driver.WaitForClientsToLeave())
             std::fprintf(stderr, "qevheadless: not every client left within %.0f s\n",
                          CHeadlessDriver::NETWORK_WAIT_SECONDS);
-        if (!bSaveTaken)
+        if (!bNetwork && iDay > iStartDay)
+            bSaved = saveDayEnd(sOutPath);
+        else if (!bSaveTaken)
             bSaved = driver.Save(CString(sOutPath.c_str()));
         if (!bSaved)
         {

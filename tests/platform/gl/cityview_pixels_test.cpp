@@ -359,6 +359,9 @@ TEST_F(StagedCityPixelsTest, ATownShowsWhatItsProvinceHasAndTheNextHidesWhatItLa
                             {2, "cityview-staged-inland", {false, true, true, false}},
                             {1, "cityview-staged-port-again", {true, true, false, true}}};
     std::vector<std::vector<std::uint32_t>> aFrames;
+    // The sky at the view's top and the ground at its foot, in the middle, of each town.
+    std::vector<std::uint32_t> aiSky;
+    std::vector<std::uint32_t> aiGround;
     for (const SCase& c : aCases)
     {
         SCOPED_TRACE(c.pName);
@@ -382,7 +385,14 @@ TEST_F(StagedCityPixelsTest, ATownShowsWhatItsProvinceHasAndTheNextHidesWhatItLa
         CountLit(x0, y0, x1, y1, WIDTH + HEIGHT, iInside, iOutside);
         EXPECT_EQ(0, iOutside);
         aFrames.push_back(_aPixels);
+        aiSky.push_back(At((x0 + x1) / 2, y0 + 2));
+        aiGround.push_back(At((x0 + x1) / 2, y1 - 4));
     }
+    // Each province lights its town its own way, and the sky stays unlit in its own colour:
+    // one technique of the town's effect must not stand for the others (the sky's would leave
+    // the houses unlit, the houses' would light the sky).
+    EXPECT_EQ(aiSky[0], aiSky[1]) << std::hex << aiSky[0] << " " << aiSky[1];
+    EXPECT_FALSE(Near(aiGround[0], aiGround[1], 2)) << std::hex << aiGround[0] << " " << aiGround[1];
     // Staged again, the port looks as it did.
     EXPECT_EQ(0, Differing(aFrames[0], aFrames[2], _iWidth, x0, y0, x1, y1));
 

@@ -154,8 +154,9 @@ protected:
 
     // One frame of the map through its own camera, at a map point and height, in a mode
     // with a layer mask, read back into the pixels. Frames are drawn until the name texts
-    // have streamed in.
-    void Draw(const char* pName, float fX, float fZ, float fHeight, std::int32_t iMode, std::uint32_t iMask, int iFrames = 1)
+    // have streamed in, the test's clock moved by the seconds between them.
+    void Draw(const char* pName, float fX, float fZ, float fHeight, std::int32_t iMode, std::uint32_t iMask, int iFrames = 1,
+              double fSecondsBetweenFrames = 0.0)
     {
         GetQevSettings().GetMapRenderingOptions().SetMapMode(iMode);
         GetQevSettings().GetMapRenderingOptions().SetLayerMask(iMask);
@@ -167,6 +168,8 @@ protected:
         _pMap->SetView(&_view);
         for (int i = 0; i < iFrames; ++i)
         {
+            if (i > 0)
+                Ticks().Advance(fSecondsBetweenFrames);
             _pMap->Update(*_pCamera, _view);
             _pGraphics->BeginFrame(false);
             _pGraphics->ClearToColor(0, 0, 0);
@@ -253,9 +256,10 @@ TEST_F(MapPassesPixelsTest, TheTerrainModeShowsTheTerrainsTile)
 TEST_F(MapPassesPixelsTest, ANameTextCoversItsLabelsPixels)
 {
     const std::uint32_t iMask = 0xffff & ~0x01u;
-    Draw("map-no-names", 15.0f, 0.0f, 40.0f, 0, iMask & ~0x08u, 4);
+    // A text streamed in fades in over 1.5 seconds: by the last frame every one is whole.
+    Draw("map-no-names", 15.0f, 0.0f, 40.0f, 0, iMask & ~0x08u, 4, 1.5);
     const std::vector<std::uint32_t> aWithout = _aPixels;
-    Draw("map-names", 15.0f, 0.0f, 40.0f, 0, iMask, 4);
+    Draw("map-names", 15.0f, 0.0f, 40.0f, 0, iMask, 4, 1.5);
     // The screen rectangles of the drawn texts' meshes, from their vertices.
     CRenderView view = _view;
     const CMatrix4 viewProjection = *view.GetCamera()->GetViewMatrix() * *view.GetCamera()->GetProjectionMatrix();

@@ -1,7 +1,8 @@
 // What the pixel tests of the OpenGL back end share: a hidden window under SDL's offscreen
-// driver, a platform factory whose files are the real ones, colour comparisons and the
-// folder screenshots go to (QEV_SCREENSHOT_DIR when set, else the temporary folder), and a
-// graphics object over the GL device that reads a bundled *.gfx file.
+// driver, a platform factory whose files are the real ones, one clock for the whole test
+// program that moves only when a test moves it, colour comparisons and the folder
+// screenshots go to (QEV_SCREENSHOT_DIR when set, else the temporary folder), and a graphics
+// object over the GL device that reads a bundled *.gfx file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,10 +41,31 @@
 #include "render/renderdevice.h"
 #include "render/renderview.h"
 #include "shell/graphicssettings.h"
+#include "shell/manualticksource.h"
 #include "shell/nullsystemfactory.h"
+#include "shell/ticksource.h"
 
 namespace pixeltest
 {
+// The test program's clock. Every clock made in the process reads it (the factories' global
+// clock, the widgets', the map's water and shores, the city view's flight, the animated
+// objects), so a frame shows the time the test set, not how long a busy machine took to get
+// there. It stands at 0 until a test moves it.
+inline CManualTickSource& Ticks()
+{
+    static CManualTickSource s_ticks;
+    return s_ticks;
+}
+
+class CManualClockEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { CTickSource::Install(&Ticks()); }
+    void TearDown() override { CTickSource::Install(nullptr); }
+};
+
+inline ::testing::Environment* const g_pManualClock = ::testing::AddGlobalTestEnvironment(new CManualClockEnvironment());
+
 class CFileFactory : public CNullSystemFactory
 {
 public:
