@@ -76,13 +76,15 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     // The computer players declared wars and asked for peace of their own accord, wars ended in
     // a peace, their fronts were held, their armies marched, merged and counter-attacked into
     // hostile provinces and laid sieges, provinces changed hands, their navies went about their
-    // roles, the leaders they asked for came, they built units, hired advisors, sent armies
-    // overseas and on conquests, and every machine set the armies' plans.
+    // roles and closed ports (a plan to blockade waits for the naval technology that knows it,
+    // which no country has in these years), the leaders they asked for came, they built units,
+    // hired advisors, sent armies overseas and on conquests, and every machine set the armies'
+    // plans.
     const std::string sTally = HeadlessProcess::ReadFile(sTallyPath);
     for (const char* pKey : {"ai_executed declarewar", "ai_executed requestpeace", "wars_ended_by_peace",
                              "ai_front_plans", "ai_counter_attacks", "sieges_begun", "owner_changes",
                              "ai_executed_naval move_order", "ai_executed_naval merge_units",
-                             "ai_executed_naval transfer_subunit", "ai_blockade_plans", "ai_posted constructbuilding",
+                             "ai_executed_naval transfer_subunit", "blockades_begun", "ai_posted constructbuilding",
                              "ai_missionary_plans", "ai_posted send_colonist", "ai_posted send_merchant",
                              "ai_executed create_leader", "ai_executed convert_king", "ai_executed buildunit",
                              "ai_executed change_advisor", "ai_invasions", "ai_conquests", "ai_executed ordertype"})
