@@ -275,7 +275,7 @@ namespace
         Pump(5);
         // The client is never served again, as when its process ends.
         const auto start = std::chrono::steady_clock::now();
-        const auto limit = start + std::chrono::milliseconds(CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 10000);
+        const auto limit = start + std::chrono::milliseconds(CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 20000);
         while (_pHost->GetMachines().GetCount() == 2 && std::chrono::steady_clock::now() < limit)
         {
             _pHost->Update();
@@ -285,8 +285,10 @@ namespace
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(_pHost->GetMachines().GetCount(), 1);
         EXPECT_EQ(CountLog("Client Dissconnneced"), 1);
-        // Not the library's 5 s; at the latest soon after the maximum, at the next retry due.
+        // Not the library's 5 s; at the latest soon after the maximum, at the next retry due. The
+        // retries are spaced by the round trip the link measured, which a busy machine stretches
+        // (27 s seen beside a heavy build), so the bound leaves room for one more.
         EXPECT_GE(iMilliseconds, CNetTransport::_PEER_TIMEOUT_MINIMUM_ - 1000);
-        EXPECT_LE(iMilliseconds, CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 5000);
+        EXPECT_LE(iMilliseconds, CNetTransport::_PEER_TIMEOUT_MAXIMUM_ + 10000);
     }
 }
