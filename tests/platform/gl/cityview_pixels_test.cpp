@@ -225,6 +225,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenWorld("stagedcity", 1024, 768,
                                           {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
                                            "interface/objects.gfx", "interface/cityview.gfx"}));
+        // The harbour's water planes, as the in-game screen loads them.
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
         GetGraphicalCultureTypeDatabase()->Load(new CPersistentReader(
             new CTextLexer(CString("common/graphicalculturetype.txt")), "common/graphicalculturetype.txt"));
         _World.Build();
