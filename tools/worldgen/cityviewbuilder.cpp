@@ -160,13 +160,12 @@ void Ship(CTownMesh& mesh, double x, double y, double z, double fLength, int iHu
     mesh.Box(s, y + h, z - w, s + fLength * 0.22, y + h * 1.8, z + w, iHull);
     const double mx = x + fLength * 0.05, fMast = fLength * 0.9;
     mesh.Box(mx - 1.5, y + h, z - 1.5, mx + 1.5, y + h + fMast, z + 1.5, iMast);
-    // The sail, across the ship, towards the viewer and away.
-    mesh.Polygon({{mx - 0.5, y + h + fMast * 0.35, z - w * 2.2}, {mx - 0.5, y + h + fMast * 0.9, z - w * 2.0},
-                  {mx - 0.5, y + h + fMast * 0.9, z + w * 2.0}, {mx - 0.5, y + h + fMast * 0.35, z + w * 2.2}},
-                 iSail, {-1, 0, 0});
-    mesh.Polygon({{mx + 0.5, y + h + fMast * 0.35, z - w * 2.2}, {mx + 0.5, y + h + fMast * 0.9, z - w * 2.0},
-                  {mx + 0.5, y + h + fMast * 0.9, z + w * 2.0}, {mx + 0.5, y + h + fMast * 0.35, z + w * 2.2}},
-                 iSail, {1, 0, 0});
+    // A lateen sail along the keel, so that it shows from the side, on both of its faces.
+    const double top = y + h + fMast * 0.95, low = y + h + fMast * 0.22;
+    for (const double f : {-1.0, 1.0})
+        mesh.Polygon({{mx + fLength * 0.12, top, z + f * 2.0}, {mx + fLength * 0.3, low, z + f * 2.0},
+                      {mx - fLength * 0.45, low + fMast * 0.08, z + f * 2.0}},
+                     iSail, {0, 0, f});
 }
 
 // --- houses ------------------------------------------------------------------------------
@@ -176,7 +175,8 @@ void Ship(CTownMesh& mesh, double x, double y, double z, double fLength, int iHu
 CTownMesh House(EStyle eStyle, int iShape)
 {
     CTownMesh m;
-    const int iGlass = m.Material(GLASS), iDoor = m.Material(OPENING);
+    // Doors and windows in one dark colour: a house is drawn once per colour it has.
+    const int iDoor = m.Material(OPENING), iGlass = iDoor;
     // Width, depth and wall height of the three shapes.
     const std::array<std::array<double, 3>, 3> aSizes{{{36, 30, 26}, {60, 30, 24}, {34, 34, 44}}};
     const double w = aSizes[static_cast<std::size_t>(iShape)][0] / 2, d = aSizes[static_cast<std::size_t>(iShape)][1] / 2,
@@ -193,10 +193,12 @@ CTownMesh House(EStyle eStyle, int iShape)
         m.Box(-w, 0, -d, w, h, d, iWall);
         // A steep roof; the long house turns its ridge along the street.
         m.GableRoof(-w - 3, -d - 3, w + 3, d + 3, h, bEast ? 26 : 22, iShape == 1, iRoof, iWall);
-        m.Panel(0, -d, -5, 0, 5, 14, iDoor);
-        WindowRow(m, -w, w, -d, h * 0.55, h * 0.55 + 8, iShape == 1 ? 4 : 2, iGlass);
+        // The door to one side, a window beside it, the upper storey's row above.
+        m.Panel(0, -d, -w + 5, 0, -w + 14, 14, iDoor);
+        m.Panel(0, -d, w - 14, 5, w - 6, 12, iGlass);
+        WindowRow(m, -w, w, -d, h * 0.6, h * 0.6 + 7, iShape == 1 ? 4 : 3, iGlass);
         if (iShape == 2)
-            WindowRow(m, -w, w, -d, h * 0.25, h * 0.25 + 7, 2, iGlass);
+            WindowRow(m, -w, w, -d, h * 0.33, h * 0.33 + 7, 3, iGlass);
         if (!bEast)
             m.Box(w * 0.4, h, d * 0.1, w * 0.4 + 6, h + 24, d * 0.1 + 6, m.Material(BRICK));
         break;
