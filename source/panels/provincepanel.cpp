@@ -244,6 +244,17 @@ void CProvincePanel::ShowColony(bool bShown)
         _pColonyView->Hide();
 }
 
+void CProvincePanel::ShowTownBackdrop(bool bShown)
+{
+    if (CIcon* pBackdrop = _Lookup.Icon(_pWindow, "city_backdrop"))
+    {
+        if (bShown)
+            pBackdrop->Show();
+        else
+            pBackdrop->Hide();
+    }
+}
+
 void CProvincePanel::SetBuildButtonsState(std::uint32_t iState)
 {
     for (const char* pName : BUILD_BUTTONS)
@@ -320,11 +331,14 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
         ShowSide(_pSpiesWindow, false);
         if (_pCityView != nullptr && _bShown)
             _pCityView->Show();
+        ShowTownBackdrop(false);
         break;
     }
     case _STATE_FOREIGN_:
         if (_pCityView != nullptr)
             _pCityView->Hide();
+        // No town stands for a province of another country: the frame shows one far off.
+        ShowTownBackdrop(true);
         _pDiplomacyView->SetCountry(_pProvince->GetOwnerTag());
         ShowSide(_pDiplomacyWindow, _bShown && IsOwnerCapitalDiscovered());
         ShowColony(false);
@@ -334,6 +348,7 @@ void CProvincePanel::SetProvince(CProvince* pProvince)
     case _STATE_COLONISATION_:
         if (_pCityView != nullptr)
             _pCityView->Hide();
+        ShowTownBackdrop(true);
         ShowSide(_pDiplomacyWindow, false);
         ShowSide(_pSpiesWindow, false);
         ShowColony(_bShown);
@@ -348,6 +363,8 @@ void CProvincePanel::Show()
     // Arranging the pages plays no opening or closing sounds.
     _pWindow->SetSoundEnabled(false);
     _pWindow->Show();
+    // The window showed all its icons again.
+    ShowTownBackdrop(Classify(_pProvince) != _STATE_OWN_CITY_);
     switch (Classify(_pProvince))
     {
     case _STATE_OWN_CITY_:

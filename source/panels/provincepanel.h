@@ -157,6 +157,8 @@ private:
     bool IsOwnerCapitalDiscovered() const;
     void ShowSide(CWindow* pWindow, bool bShown);
     void ShowColony(bool bShown);
+    // The far view of a town in the town's frame, where no town is staged.
+    void ShowTownBackdrop(bool bShown);
     void SetBuildButtonsState(std::uint32_t iState);
     void HideBuildButtons();
     void OnCityViewInput(CInputEvent& event, CMouse* pMouse);

@@ -229,7 +229,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Button("build_building_button", 168, 156), Button("build_landunit_button", 168, 192),
             Button("build_navy_button", 206, 192)};
         std::vector<std::string> asPanel = {
-            Icon("provincepanel_bg", 0, 0, 0, "GFX_provincepanel_bg"), Text("provincetext_provincename", 16, 8, 190),
+            Icon("provincepanel_bg", 0, 0, 0, "GFX_provincepanel_bg"),
+            // In the town's frame where no town is staged (a foreign or unowned province).
+            Icon("city_backdrop", 18, 34, 0, "GFX_city_backdrop"), Text("provincetext_provincename", 16, 8, 190),
             Button("closebutton", 214, 2),
             "threeDguiType = { name = \"city_gfx_view\" " + Pos(18, 34) + " " + Size(220, 100) + " }"};
         std::ostringstream info;

@@ -18,6 +18,7 @@
 #include "gamestate/nullgameidler.h"
 #include "gamestate/smallworld.h"
 #include "gui/fixedwindow.h"
+#include "gui/icon.h"
 #include "gui/idlerdialog.h"
 #include "gui/minimap.h"
 #include "gui/qevguimanager.h"
@@ -160,7 +161,7 @@ namespace
 {
 // The small world with the bundled buildings: two of the player's towns of the bundled
 // culture, 1 a port with a temple and walls, 2 inland with neither; both big enough to show
-// every house, so only the staging tells them apart.
+// every house, so only the staging tells them apart; 4 a town of another country.
 class CTownWorld : public CSmallWorldTest
 {
 public:
@@ -171,9 +172,10 @@ public:
         const CString sBuildings(QEV_GAME_DIR "/common/buildings.txt");
         CPersistentReader buildings(new CTextLexer(sBuildings), sBuildings);
         GetBuildingDatabase()->Load(buildings);
-        MakeWorld("SWE = { }\nDAN = { }\n", 4);
+        MakeWorld("SWE = { }\nDAN = { }\n", 5);
         GiveCity(1, "SWE", 5);
         GiveCity(2, "SWE", 5);
+        GiveCity(4, "DAN", 5);
         for (int i : {1, 2})
             Province(i).SetCitySize(CFixedPoint(40000), false, false);
         Province(1).SetPort(new CPort(&Province(1), 3));
@@ -186,7 +188,12 @@ public:
             Province(1).AddBuilding(GetBuildingDatabase()->Find(pTag), false);
         Province(1).Recalculate();
         Province(2).Recalculate();
-        Reader("culture.txt", "graphical_culture = \"dozirori\"\n")->ReadObject(Country("SWE"));
+        SetCulture("dozirori");
+    }
+    // The player's country takes the bundled graphical culture.
+    void SetCulture(const char* pCulture)
+    {
+        Reader("culture.txt", std::string("graphical_culture = \"") + pCulture + "\"\n")->ReadObject(Country("SWE"));
     }
     void TakeDown()
     {
@@ -225,6 +232,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenWorld("stagedcity", 1024, 768,
                                           {"interface/core.gfx", "interface/interface.gfx", "interface/ledger.gfx",
                                            "interface/objects.gfx", "interface/cityview.gfx"}));
+        // The harbour's water planes, as the in-game screen loads them.
+        _pGraphics->LoadTypes(CObjectType::_LOAD_INGAME_);
         GetGraphicalCultureTypeDatabase()->Load(new CPersistentReader(
             new CTextLexer(CString("common/graphicalculturetype.txt")), "common/graphicalculturetype.txt"));
         _World.Build();
@@ -552,5 +561,139 @@ TEST_F(StagedCityPixelsTest, PointingIntoTheFrameFindsTheBuildingDrawnThereAndAC
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(pCamp->GetName(), pName->GetText());
     EXPECT_EQ(CString("regimental_camp"), _pCityView->GetCameraTarget());
+    panel.Hide();
+}
+
+namespace
+{
+// The share of the rectangle's pixels whose blue stands well above their red: the sea's.
+double SeaShare(const std::vector<std::uint32_t>& aPixels, int iWidth, int x0, int y0, int x1, int y1)
+{
+    int iSea = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+        {
+            const std::uint32_t p = aPixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(iWidth) + static_cast<std::size_t>(x)];
+            iSea += (p & 0xFF) * 10 > ((p >> 16) & 0xFF) * 16 ? 1 : 0;
+        }
+    return static_cast<double>(iSea) / static_cast<double>((x1 - x0) * (y1 - y0));
+}
+
+int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
+int Blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
+}
+
+TEST_F(StagedCityPixelsTest, EachCultureRaisesItsOwnPlaceOfWorshipAndACoastalTownShowsItsHarbour)
+{
+    // A point of each culture's place of worship, from its placement, and the colour it
+    // shows there: the church's green spire, the onion domes' gold, the mosque's blue dome,
+    // the round church's thatch, the council house's roof of logs.
+    struct SCase
+    {
+        const char* pCulture;
+        CVector3 mark;
+        const char* pWhat;
+        bool (*pIs)(std::uint32_t);
+    };
+    const SCase aCases[] = {
+        {"dozirori", CVector3(0.0f, 150.0f, -52.0f), "a spire", [](std::uint32_t p) { return Green(p) * 10 > Red(p) * 12; }},
+        {"easterngfx", CVector3(0.0f, 118.0f, 0.0f), "an onion dome", [](std::uint32_t p) { return Red(p) * 10 > Blue(p) * 18; }},
+        {"muslimgfx", CVector3(0.0f, 80.0f, 5.0f), "a dome", [](std::uint32_t p) { return Blue(p) * 10 > Red(p) * 15; }},
+        {"africangfx", CVector3(0.0f, 66.0f, -30.0f), "a thatched cone",
+         [](std::uint32_t p) { return Red(p) * 10 > Blue(p) * 14 && Green(p) * 10 > Blue(p) * 12; }},
+        {"newworldgfx", CVector3(0.0f, 62.0f, 40.0f), "a roof of logs", [](std::uint32_t p) { return Red(p) * 10 > Blue(p) * 15; }},
+    };
+    const std::int32_t iFirst = _iCulture;
+    CProvincePanel panel(&_Host);
+    panel.SetProvince(&_World.Province(1));
+    panel.Show();
+    CRenderView& view = *_pCityView->GetView();
+    for (const SCase& c : aCases)
+    {
+        SCOPED_TRACE(c.pCulture);
+        _World.SetCulture(c.pCulture);
+        const CGraphicalCultureType* pCulture = _World.Country("SWE").GetGraphicalCulture();
+        ASSERT_NE(pCulture, nullptr);
+        // The set-up read the bundled culture's town; each other one is read once here.
+        if (pCulture->GetId() != iFirst)
+            _pCityView->LoadCityScene(CCityView::_DIRECTORY_, pCulture->GetTag(), pCulture->GetId());
+        ASSERT_TRUE(_pCityView->HasScene(pCulture->GetId()));
+        EXPECT_FALSE(_pLog->Contains("not found for citytype"));
+        _iCulture = pCulture->GetId();
+
+        // The port, then the inland town, each as the panel stages it.
+        panel.SetProvince(&_World.Province(1));
+        panel.Update(0.0f);
+        ASSERT_TRUE(_pCityView->IsVisible());
+        _pCityView->ResetCamera();
+        const int x0 = static_cast<int>(view.GetX());
+        const int y0 = static_cast<int>(view.GetY());
+        const int x1 = x0 + static_cast<int>(view.GetWidth());
+        const int y1 = y0 + static_cast<int>(view.GetHeight());
+        DrawTown((std::string("cityview-") + c.pCulture + "-port").c_str());
+        const std::vector<std::uint32_t> port = _aPixels;
+        EXPECT_GT(Colours(x0, y0, x1, y1), 16u);
+        // The harbour's water along the foot of the view.
+        const int iBand = (y1 - y0) / 10;
+        EXPECT_GT(SeaShare(port, _iWidth, x0, y1 - iBand, x1, y1), 0.6);
+
+        CMatrix4 placement;
+        ASSERT_TRUE(_pCityView->FindPlacement(CString("temple_0"), placement, _iCulture));
+        const CIntPair at = ToScreen(view, placement.GetTranslation() + c.mark, x1 - x0, y1 - y0);
+        const int mx = x0 + at.x;
+        const int my = y0 + at.y;
+        ASSERT_TRUE(mx > x0 && mx < x1 && my > y0 && my < y1) << mx << ", " << my;
+        EXPECT_TRUE(c.pIs(port[static_cast<std::size_t>(my * _iWidth + mx)]))
+            << c.pWhat << " at " << mx << ", " << my << ": " << std::hex << port[static_cast<std::size_t>(my * _iWidth + mx)];
+        // It is the place of worship that stands there.
+        _pCityView->HideBuilding(CString("temple"));
+        DrawTown((std::string("cityview-") + c.pCulture + "-port-no-temple").c_str());
+        EXPECT_FALSE(Near(port[static_cast<std::size_t>(my * _iWidth + mx)], At(mx, my), 6)) << c.pWhat;
+
+        panel.SetProvince(&_World.Province(2));
+        panel.Update(0.0f);
+        DrawTown((std::string("cityview-") + c.pCulture + "-inland").c_str());
+        EXPECT_GT(Colours(x0, y0, x1, y1), 16u);
+        // Inland, fields stand where the harbour was.
+        EXPECT_LT(SeaShare(_aPixels, _iWidth, x0, y1 - iBand, x1, y1), 0.1);
+    }
+    _iCulture = iFirst;
+    panel.Hide();
+}
+
+TEST_F(StagedCityPixelsTest, AForeignProvincesPanelShowsATownFarOffWhereNoTownIsStaged)
+{
+    CProvincePanel panel(&_Host);
+    panel.SetProvince(&_World.Province(4));
+    panel.Show();
+    panel.Update(0.0f);
+    ASSERT_FALSE(_pCityView->IsVisible());
+    CIcon* pBackdrop = panel.GetWindow()->FindIcon(CString("city_backdrop"));
+    ASSERT_NE(pBackdrop, nullptr);
+    EXPECT_TRUE(pBackdrop->IsShown());
+    const SRect frame = Frame(panel);
+    DrawScreen("provincepanel-foreign");
+    // Not the plate's dark fill: a picture of many colours with the sky at its top (the close
+    // button's edge touches the frame's first row).
+    int iDark = 0;
+    for (int y = frame.y0 + 1; y < frame.y1; ++y)
+        for (int x = frame.x0; x < frame.x1; ++x)
+            iDark += Near(At(x, y), Rgb(20, 24, 30), 24) ? 1 : 0;
+    EXPECT_EQ(0, iDark);
+    EXPECT_GT(Colours(frame.x0, frame.y0, frame.x1, frame.y1), 8u);
+    EXPECT_TRUE(Near(At((frame.x0 + frame.x1) / 2, frame.y0 + 4), Rgb(122, 160, 204), 8));
+
+    // The player's own town after it: the town, and no backdrop over or under it.
+    panel.SetProvince(&_World.Province(1));
+    panel.Update(0.0f);
+    EXPECT_TRUE(_pCityView->IsVisible());
+    EXPECT_FALSE(pBackdrop->IsShown());
+    // Closed and opened again on the foreign province, the backdrop is back.
+    panel.Hide();
+    panel.SetProvince(&_World.Province(4));
+    panel.Show();
+    EXPECT_TRUE(pBackdrop->IsShown());
+    EXPECT_FALSE(_pCityView->IsVisible());
     panel.Hide();
 }
