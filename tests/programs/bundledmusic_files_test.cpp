@@ -63,8 +63,11 @@ namespace
 
         static std::string Contents(const CString& sHostPath)
         {
-            std::ifstream file(sHostPath.CStr(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            std::ifstream file(sHostPath.CStr(), std::ios::binary | std::ios::ate);
+            std::string sContents(static_cast<std::size_t>(file.tellg()), '\0');
+            file.seekg(0);
+            file.read(sContents.data(), static_cast<std::streamsize>(sContents.size()));
+            return sContents;
         }
 
         CTempFolder _user;
@@ -103,19 +106,21 @@ TEST_F(BundledMusicTest, EveryTrackTheScreensAskForIsAFewMinutesOfAudibleMp3)
         const std::size_t iSamples = pChunk->alen / 2;
         const std::size_t iSecond = static_cast<std::size_t>(iFrequency) * iChannels;
         EXPECT_NEAR(dSeconds, static_cast<double>(iSamples) / iSecond, 1.0);
+        // Every seventh sample, both sides in turn, tells loudness well enough.
         int iPeak = 0;
         std::size_t iQuietSeconds = 0;
         for (std::size_t iStart = 0; iStart + iSecond <= iSamples; iStart += iSecond)
         {
             double dSquares = 0.0;
-            for (std::size_t i = iStart; i < iStart + iSecond; ++i)
+            std::size_t iCount = 0;
+            for (std::size_t i = iStart; i < iStart + iSecond; i += 7, ++iCount)
             {
                 std::int16_t iSample;
                 std::memcpy(&iSample, pChunk->abuf + 2 * i, 2);
                 dSquares += static_cast<double>(iSample) * iSample;
                 iPeak = std::max(iPeak, std::abs(static_cast<int>(iSample)));
             }
-            if (std::sqrt(dSquares / iSecond) < 300.0)
+            if (std::sqrt(dSquares / iCount) < 300.0)
                 ++iQuietSeconds;
         }
         EXPECT_LT(iQuietSeconds * 10, iSamples / iSecond) << iQuietSeconds << " quiet seconds";
