@@ -35,7 +35,7 @@ namespace
         {"mood_nightoverourempire", 59, _MODE_AEOLIAN_, 60, 4, 125, _VOICE_BELL_, _VOICE_FLUTE_, _VOICE_PAD_, 0},
         {"parabellum", 60, _MODE_HARMONIC_MINOR_, 108, 4, 115, _VOICE_BRASS_, _VOICE_REED_, _VOICE_PAD_, 2},
         {"mood_landofglory", 63, _MODE_IONIAN_, 76, 4, 125, _VOICE_BRASS_, _VOICE_FLUTE_, _VOICE_PAD_, 3},
-        {"swashbucklingprivateers", 69, _MODE_AEOLIAN_, 126, 3, 125, _VOICE_REED_, _VOICE_PLUCK_, _VOICE_PLUCK_, 2},
+        {"swashbucklingprivateers", 57, _MODE_AEOLIAN_, 126, 3, 125, _VOICE_REED_, _VOICE_PLUCK_, _VOICE_PLUCK_, 2},
         {"war_acrucevictoria", 62, _MODE_DORIAN_, 100, 4, 115, _VOICE_BRASS_, _VOICE_REED_, _VOICE_PAD_, 2},
         {"war_eastvswest", 64, _MODE_PHRYGIAN_DOMINANT_, 112, 4, 115, _VOICE_REED_, _VOICE_BRASS_, _VOICE_PAD_, 2},
         {"war_toconstantinople", 57, _MODE_HARMONIC_MINOR_, 96, 4, 120, _VOICE_BRASS_, _VOICE_REED_, _VOICE_PAD_, 3},
