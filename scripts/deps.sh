@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libbz2-dev libenet-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libmp3lame-dev
   libfreetype-dev fonts-dejavu-core
   libegl-mesa0 libgl1-mesa-dri libepoxy-dev
   clang libclang-rt-14-dev

@@ -149,8 +149,8 @@ void CBackEnd::Init()
     if (!CHostPath::Exists(CHostPath::ForReading(MUSIC_FILE)))
         CLogStream(__FILE__, __LINE__, _LOG_SYSTEM_COARSE_)
             << "Warning: no end-of-game music " << MUSIC_FILE << "; the screen runs silent." << std::endl;
-    else
-        GetMusicPlayer()->Play(MUSIC_FILE);
+    else if (GetMusicPlayer()->Play(MUSIC_FILE))
+        GetMusicPlayer()->Run();
 
     // A view over the whole screen for the interface, listed by the graphics object like
     // every screen's: the pick pass, which finds the widgets under the pointer, walks the

@@ -325,7 +325,8 @@ void CFrontEnd::Init()
         else
         {
             GetMusicPlayer()->Stop();
-            GetMusicPlayer()->Play(MUSIC_FILE);
+            if (GetMusicPlayer()->Play(MUSIC_FILE))
+                GetMusicPlayer()->Run();
         }
     }
     if (_pMouse != nullptr)
@@ -752,6 +753,7 @@ void CFrontEnd::UpdateMusic()
     if (_bMusicMissing || _bQuitRequested || _pGraphics == nullptr || !_pGraphics->IsDeviceOk())
         return;
     CMusicPlayerBase* pPlayer = GetMusicPlayer();
-    if (!pPlayer->IsPlaying() || pPlayer->HasFinished())
-        pPlayer->Play(MUSIC_FILE);
+    // Run after Play: only it makes the player report playing, else every frame starts anew.
+    if ((!pPlayer->IsPlaying() || pPlayer->HasFinished()) && pPlayer->Play(MUSIC_FILE))
+        pPlayer->Run();
 }

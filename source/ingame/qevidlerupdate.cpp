@@ -308,8 +308,9 @@ void CQevIdler::UpdateMusic()
     const std::int64_t iSeconds = _pGameClock != nullptr ? static_cast<std::int64_t>(_pGameClock->Now()) : 0;
     const int iTrack = ChooseMusicTrack(iSeconds, GetLastMusicTrack());
     SetLastMusicTrack(iTrack);
-    if (bDeviceOk)
-        pPlayer->Play(MUSIC_TRACKS[iTrack]);
+    // Run after Play: only it makes the player report playing, else every frame starts anew.
+    if (bDeviceOk && pPlayer->Play(MUSIC_TRACKS[iTrack]))
+        pPlayer->Run();
 }
 
 void CQevIdler::Render()

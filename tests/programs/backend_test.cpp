@@ -226,12 +226,12 @@ TEST_F(BackEndTest, TheScreenShowsTheCountryAndEveryRulerWithHisReign)
         EXPECT_GT(asRows[i].size(), 1u);
         EXPECT_EQ(asRows[i], CString(asRows[i]).Trim().ToStdString());
     }
-    // The world has no end-of-game track: one line, and the screen runs.
+    // The bundled world has its end-of-game track.
     int iMusicLines = 0;
     for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
         if (entry._sText.ToStdString().find("no end-of-game music") != std::string::npos)
             ++iMusicLines;
-    EXPECT_EQ(1, iMusicLines);
+    EXPECT_EQ(0, iMusicLines);
     Frame();
     Frame();
 }

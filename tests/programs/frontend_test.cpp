@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bundledgame.h"
+#include "recordingmusicplayer.h"
 #include "command/addplayercommand.h"
 #include "command/clearbookmarkcommand.h"
 #include "command/gamecommands.h"
@@ -221,9 +222,26 @@ TEST_F(FrontEndTest, StartsOnTheMainMenuOnlyWithTheVersionLabelAndTheFrontEndsCa
     Frame(0.25);
     EXPECT_NEAR(0.25f, _pFrontEnd->GetLastElapsed(), 1e-4);
     EXPECT_GT(_pFrontEnd->GetDrawnFrames(), 0);
-    // No tune in the bundled world: one warning, and the menu runs on.
-    EXPECT_NE(std::string::npos, LogText().find("no front-end music"));
+    // The bundled world has its tune.
+    EXPECT_EQ(std::string::npos, LogText().find("no front-end music"));
     EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(FrontEndTest, TheThemePlaysOnAcrossFramesAndStartsAgainWhenItEnds)
+{
+    CRecordingMusicPlayer* pPlayer = new CRecordingMusicPlayer();
+    SetMusicPlayer(pPlayer);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    // Started once and left to play, not started again every frame.
+    EXPECT_EQ(std::vector<std::string>{CFrontEnd::MUSIC_FILE}, pPlayer->_asPlayed);
+    EXPECT_TRUE(pPlayer->IsPlaying());
+    pPlayer->Finish();
+    Frame();
+    Frame();
+    EXPECT_EQ((std::vector<std::string>{CFrontEnd::MUSIC_FILE, CFrontEnd::MUSIC_FILE}), pPlayer->_asPlayed);
+    EXPECT_TRUE(pPlayer->IsPlaying());
+    SetMusicPlayer(nullptr);
 }
 
 TEST_F(FrontEndTest, EachMainMenuButtonOpensItsPanelAndSetsTheSetupMode)

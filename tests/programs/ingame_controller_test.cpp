@@ -13,6 +13,7 @@
 
 #include "bundledgame.h"
 #include "ingametest.h"
+#include "recordingmusicplayer.h"
 #include "command/gamecommands.h"
 #include "command/moveordercommand.h"
 #include "country/country.h"
@@ -272,6 +273,25 @@ TEST_F(InGameControllerTest, AFrameOnAStandingClockChoosesTheNextTrackAndReturns
     const int iLast = CQevIdler::GetLastMusicTrack();
     _pIdler->Update();
     EXPECT_EQ((iLast + 1) % 21, CQevIdler::GetLastMusicTrack());
+}
+
+TEST_F(InGameControllerTest, ATrackPlaysOnAcrossFramesAndTheNextFollowsWhenItEnds)
+{
+    CRecordingMusicPlayer* pPlayer = new CRecordingMusicPlayer();
+    SetMusicPlayer(pPlayer);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_EQ(1u, pPlayer->_asPlayed.size());
+    EXPECT_EQ(CQevIdler::MUSIC_TRACKS[CQevIdler::GetLastMusicTrack()], pPlayer->_asPlayed[0]);
+    EXPECT_TRUE(pPlayer->IsPlaying());
+    const int iFirst = CQevIdler::GetLastMusicTrack();
+    pPlayer->Finish();
+    Frame();
+    Frame();
+    ASSERT_EQ(2u, pPlayer->_asPlayed.size());
+    EXPECT_NE(iFirst, CQevIdler::GetLastMusicTrack());
+    EXPECT_EQ(CQevIdler::MUSIC_TRACKS[CQevIdler::GetLastMusicTrack()], pPlayer->_asPlayed[1]);
+    SetMusicPlayer(nullptr);
 }
 
 TEST(InGameMusic, TheTrackIsTheSecondModuloTwentyOneOrTheNextOneWhenItRepeats)
