@@ -6,7 +6,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,5 +433,181 @@ namespace
                 EXPECT_TRUE(Arguments(row.second[i]).empty()) << row.first;
             }
         }
+    }
+} // namespace
+
+namespace
+{
+    // A key's own spelling as a reader would see it: lower case, '_' as a blank, no final full stop.
+    std::string Spelling(std::string s)
+    {
+        std::string sOut;
+        for (char c : s)
+        {
+            c = c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+            if (c == ' ' && (sOut.empty() || sOut.back() == ' '))
+                continue;
+            sOut += c;
+        }
+        while (!sOut.empty() && (sOut.back() == ' ' || sOut.back() == '.'))
+            sOut.pop_back();
+        return sOut;
+    }
+
+    // Keys written in capitals are names for a text; a key written as words ("January", "Ban")
+    // is its own English text.
+    bool IsNameKey(const std::string& sKey)
+    {
+        for (char c : sKey)
+            if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+                return false;
+        return !sKey.empty();
+    }
+
+    // Keys in capitals whose own spelling is the right English text.
+    const std::set<std::string>& WordKeys()
+    {
+        static const std::set<std::string> keys = {
+            "OK", "CANCEL", "ACCEPT", "DECLINE", "BACK", "BRIBE", "PROVINCES", "NO_LEADER", "CLOSE", "BALANCE",
+            "INFLATION", "BASE", "BATTLE_OF", "CANNONS", "CONNECTED", "DAYS", "MONTHS", "YEARS", "AND", "IN", "OR",
+            "PORT", "REGENT", "MORALE", "MANEUVER", "INTEREST", "WHITE_PEACE", "UNDER_SIEGE", "STABILITY_COST",
+            "TRADE_INCOME", "FORT_LEVEL", "NO_COMMANDER", "NO_SHIPS", "NO_ADVISOR", "TERRA_INCOGNITA", "DIRECT_TAX",
+            "OFFENSIVE_FIRE", "DEFENSIVE_FIRE", "OFFENSIVE_SHOCK", "DEFENSIVE_SHOCK", "OFFENSIVE_MORALE",
+            "DEFENSIVE_MORALE", "CREATING_PROVINCE", "GIVE_UP_CORES", "RELEASE_NATIONS", "ASSAULT", "INSULT", "CLAIM",
+            "GENERAL", "ADMIRAL", "EXPLORER", "INFANTRY", "CAVALRY", "ARTILLERY", "SIEGE", "FIRE", "SHOCK", "SCAN",
+            "AUTOSAVING", "CONNECTING", "NEUTRAL", "STATUS_QUO", "NATIVE_UPRISING", "DECREASED", "INCREASED", "MY",
+            "PROVINCE", "GAIN", "LOSE", "ST", "ND", "RD", "TH", "ANNEX", "OTHERANNEX", "WEANNEX"};
+        return keys;
+    }
+
+    // What is wrong with the English text of a key the game shows, or empty: missing, empty, or the
+    // key's own spelling (or that of the name it is formed from, such as a message type's).
+    std::string TextFault(const std::map<std::string, std::vector<std::string>>& rows, const std::string& sKey,
+                          const std::string& sStem = std::string())
+    {
+        auto it = rows.find(sKey);
+        if (it == rows.end())
+            return "no text";
+        if (it->second.size() < 2 || Spelling(it->second[1]).empty())
+            return "an empty text";
+        if (!IsNameKey(sKey) || WordKeys().count(sKey))
+            return std::string();
+        const std::string sText = Spelling(it->second[1]);
+        if (sText == Spelling(sKey) || (!sStem.empty() && sText == Spelling(sStem)))
+            return "its own key as text: \"" + it->second[1] + "\"";
+        return std::string();
+    }
+
+    std::string ReadAll(const std::string& sPath)
+    {
+        std::ifstream in(sPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The keys the game's code asks for by name: the first argument of its text lookups, and
+    // the text of a message value (which is looked up when the message is shown).
+    std::map<std::string, std::string> SourceKeys(const std::string& sFolder)
+    {
+        static const std::regex lookup(
+            "\\b(?:Localised|Text|GetMessageText|GetText|TooltipText|TooltipString|GetDatabaseText|FormatText|"
+            "LookUpEffectText|TextOf|label|SetHeader|Line|StatusLine|ValueLine|WithValue|Fill|ShowSystemLine|"
+            "ShowLoadingText|section|Info|SetResultKey)\\(\\s*\"([A-Z][A-Z0-9_]*)\""
+            "|CMessageValue\\(\"[A-Z0-9_]+\",\\s*(?:GetMessageText\\()?\"([A-Z][A-Z0-9_]*)\"");
+        std::map<std::string, std::string> keys;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
+        {
+            const std::string sExtension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (sExtension != ".cpp" && sExtension != ".h"))
+                continue;
+            const std::string sText = ReadAll(entry.path().string());
+            for (std::sregex_iterator it(sText.begin(), sText.end(), lookup), end; it != end; ++it)
+            {
+                const std::string sKey = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+                keys.emplace(sKey, entry.path().filename().string());
+            }
+        }
+        return keys;
+    }
+
+    TEST(WorldTexts, EveryKeyTheGameShowsHasARealText)
+    {
+        const auto rows = TextRows();
+        std::map<std::string, std::string> faults; // key -> where it is asked and what is wrong
+        auto check = [&](const std::string& sKey, const std::string& sWhere, const std::string& sStem = std::string())
+        {
+            const std::string sFault = TextFault(rows, sKey, sStem);
+            if (!sFault.empty())
+                faults.emplace(sKey, sWhere + ": " + sFault);
+        };
+
+        // The interface files' captions and labels.
+        static const std::regex caption("\\b(?:text|buttonText)\\s*=\\s*\"([^\"]*)\"");
+        int iCaptions = 0;
+        for (const std::string& sFile : World().List("interface"))
+        {
+            if (sFile.size() < 4 || sFile.substr(sFile.size() - 4) != ".gui")
+                continue;
+            const std::string sText = ReadAll(World().Path("interface/" + sFile));
+            for (std::sregex_iterator it(sText.begin(), sText.end(), caption), end; it != end; ++it)
+            {
+                const std::string sKey = (*it)[1].str();
+                if (std::none_of(sKey.begin(), sKey.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                    continue;
+                check(sKey, sFile);
+                ++iCaptions;
+            }
+        }
+        EXPECT_GE(iCaptions, 200);
+
+        // Every message type: its log line, map text, popup header and text, buttons and its row
+        // in the message settings.
+        for (const CScriptNode& type : World().Script("interface/messagetypes.txt")._aChildren)
+        {
+            const std::string& sType = type._sKey;
+            for (const char* pSuffix : {"_LOG", "_MAP", "_HEADER", "_1", "_SETUP", "_BTN1"})
+                check(sType + pSuffix, "message type " + sType, sType);
+            for (const char* pSuffix : {"_2", "_3", "_4", "_5", "_6"})
+                if (rows.count(sType + pSuffix))
+                    check(sType + pSuffix, "message type " + sType, sType);
+            if (const CScriptNode* pOption = type.Find("option"); pOption != nullptr && pOption->_sValue == "yes")
+                for (const char* pSuffix : {"_BTN2", "_BTN3"})
+                    check(sType + pSuffix, "message type " + sType, sType);
+        }
+
+#ifdef QEV_DATA_DIR
+        // The code's own lookups.
+        const auto sourceKeys = SourceKeys(std::string(QEV_DATA_DIR) + "/../source");
+        EXPECT_GE(sourceKeys.size(), 400u);
+        for (const auto& [sKey, sFile] : sourceKeys)
+            check(sKey, sFile);
+#endif
+
+        // Keys the code forms from tables: a diplomatic action's keyword followed by "TITLE",
+        // the relations list's lines, the proposal dialogs' descriptions.
+        for (const char* pKeyword :
+             {"ALLIANCE", "CANCELALIANCE", "ANNEX", "CALL", "WAR", "EMBARGO", "REVOKEEMBARGO", "GUARANT", "WARN",
+              "INSULT", "SENDGIFT", "CLAIM", "OFFERLOAN", "MILACC", "CANCELMILACC", "OFFERMILACC", "REVOKEMILACC",
+              "PEACE", "RM", "BREAKRM", "SELLPROV", "TRADE", "CANCELTRADE", "VASSAL", "CANCELVASSAL", "BREAKVASSAL",
+              "WAR_SUBSIDIES", "WARSUB_CANCEL"})
+            check(std::string(pKeyword) + "TITLE", "diplomatic action " + std::string(pKeyword));
+        for (const char* pKey :
+             {"ATWARWITH", "TRUCEWITH", "ALLIEDWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL",
+              "AMVASSAL", "HASCBON", "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB",
+              "CD_AGREEMENTS", "CD_ISEMBARGOED", "CD_ISEMBARGOING", "CD_GIVESACCESS", "CD_HASACCESS", "ALLIANCENEWDESC",
+              "BREAKALLIANCENEWDESC", "OFFERALLIANCEDESC", "CANCELALLIANCEDESC", "ANNEXDESC", "ANNEXINVALID",
+              "THEYATWAR", "BREAKMARNEWDESC", "MARNEWDESC", "MARBREAKTITLE", "MARREQTITLE", "BREAKVASSALDESC",
+              "CANCELVASSALDESC", "VASSALBREAKDESC", "VASSALCANCELDESC", "VASSALDESC", "VASSALNEWDESC", "VASALINVALID",
+              "CANCELMILACCNEWDESC", "MILACCNEWDESC", "OFFERMILACCDESC", "OFFERMILACCNEWDESC", "REVOKEMILACCNEWDESC",
+              "CANCELTRADENEWDESC", "TRADEDESC", "TRADENEWDESC", "EMBARGONEWDESC", "REVOKEEMBARGONEWDESC",
+              "ISSUEEMBARGODESC", "CANCELEMBARGO", "EMBARGOSUBJECT", "GUARANTDESC", "GUARANTNEWDESC", "HASGUARANT",
+              "WARNDESC", "WARNNEWDESC", "HASWARN", "INSULTDESC", "INSULTNEWDESC", "CLAIMDESC", "CLAIMNEWDESC",
+              "NOCLAIMMARRIAGE", "CALLNEWDESC", "DECWARREQDESC", "OFFER_LOAN_REQ_DESCR", "OFFER_LOAN_DESCR",
+              "OFFER_LOAN_HAS_WAR", "SELLPROV_REQDESC", "NEW_CARDINAL_EXPL", "NEW_CARDINAL_EXPL_OURS", "NEWMON_MOURN",
+              "NOBODY"})
+            check(pKey, "the code's tables");
+
+        for (const auto& [sKey, sFault] : faults)
+            ADD_FAILURE() << sKey << " (" << sFault << ")";
+        EXPECT_TRUE(faults.empty()) << faults.size() << " keys the game shows have no real English text";
     }
 } // namespace
