@@ -449,7 +449,9 @@ namespace
                 continue;
             sOut += c;
         }
-        while (!sOut.empty() && (sOut.back() == ' ' || sOut.back() == '.'))
+        if (!sOut.empty() && sOut.back() == ' ')
+            sOut.pop_back();
+        if (!sOut.empty() && sOut.back() == '.')
             sOut.pop_back();
         return sOut;
     }
@@ -513,6 +515,10 @@ namespace
             "LookUpEffectText|TextOf|label|SetHeader|Line|StatusLine|ValueLine|WithValue|Fill|ShowSystemLine|"
             "ShowLoadingText|section|Info|SetResultKey)\\(\\s*\"([A-Z][A-Z0-9_]*)\""
             "|CMessageValue\\(\"[A-Z0-9_]+\",\\s*(?:GetMessageText\\()?\"([A-Z][A-Z0-9_]*)\"");
+        // A lookup that chooses between two keys.
+        static const std::regex choice(
+            "\\b(?:Localised|Text|GetMessageText|GetText|TooltipText|TooltipString|GetDatabaseText|FormatText)\\("
+            "[^;\"()]*\\?\\s*\"([A-Z][A-Z0-9_]*)\"\\s*:\\s*\"([A-Z][A-Z0-9_]*)\"");
         std::map<std::string, std::string> keys;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
         {
@@ -525,6 +531,9 @@ namespace
                 const std::string sKey = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
                 keys.emplace(sKey, entry.path().filename().string());
             }
+            for (std::sregex_iterator it(sText.begin(), sText.end(), choice), end; it != end; ++it)
+                for (int i = 1; i <= 2; ++i)
+                    keys.emplace((*it)[i].str(), entry.path().filename().string());
         }
         return keys;
     }
