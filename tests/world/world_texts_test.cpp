@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -388,13 +387,29 @@ namespace
             {"MESSAGE_IS_LOG", {"TRUTH"}},
             {"MESSAGE_IS_POPUP", {"TRUTH"}},
             {"MESSAGE_IS_ONMAP", {"TRUTH"}},
+            // The diplomatic actions' proposals and the texts the tooltips fill in.
+            {"SENDGIFTNEWDESC", {"COUNTRY", "COST"}},
+            {"SENDGIFTTITLE", {"COST"}},
+            {"MAR_THEY_SUBJ", {"LORD"}},
+            {"ESTIMATE_ARIVAL", {"DATE", "PROV"}},
+            {"COT_TOOLTIP", {"CASH"}},
+            {"COT_TOOLTIPSHARE", {"SHARE"}},
+            {"COT_TOOLTIP_MONOPOLY", {"COUNTRY"}},
+            {"PROV_PROD_EFF", {"VALUE"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
              {"ATWARWITH", "TRUCEWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL", "AMVASSAL", "HASCBON",
               "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB", "CD_AGREEMENTS", "CD_ISEMBARGOED",
-              "CD_ISEMBARGOING"})
+              "CD_ISEMBARGOING", "ALLIEDWITH", "CD_GIVESACCESS", "CD_HASACCESS"})
             aAll.push_back({s, {"LIST"}});
+        for (const char* s :
+             {"ALLIANCENEWDESC", "BREAKALLIANCENEWDESC", "ANNEXNEWDESC", "BREAKRMDESCR", "MARNEWDESC", "BREAKMARNEWDESC",
+              "VASSALNEWDESC", "VASSALCANCELDESC", "VASSALBREAKDESC", "MILACCNEWDESC", "CANCELMILACCNEWDESC",
+              "OFFERMILACCNEWDESC", "REVOKEMILACCNEWDESC", "TRADENEWDESC", "CANCELTRADENEWDESC", "EMBARGONEWDESC",
+              "REVOKEEMBARGONEWDESC", "GUARANTNEWDESC", "WARNNEWDESC", "INSULTNEWDESC", "CLAIMNEWDESC",
+              "CANCELWARSUBDESC"})
+            aAll.push_back({s, {"COUNTRY"}});
         for (const char* s :
              {"REPAYBANKLOAN_TITLE", "REPAYCOUNTRY_TITLE", "REPAYLOAN", "EXTENDLOAN", "REFUSEPAY", "OFFERLOAN_TITLE",
               "ACCEPTLOAN", "DECLINELOAN", "ACCEPT", "DECLINE", "RMTITLE", "ALLIANCETITLE", "TRADETITLE", "ANNEXTITLE",
@@ -478,7 +493,8 @@ namespace
             "DEFENSIVE_MORALE", "CREATING_PROVINCE", "GIVE_UP_CORES", "RELEASE_NATIONS", "ASSAULT", "INSULT", "CLAIM",
             "GENERAL", "ADMIRAL", "EXPLORER", "INFANTRY", "CAVALRY", "ARTILLERY", "SIEGE", "FIRE", "SHOCK", "SCAN",
             "AUTOSAVING", "CONNECTING", "NEUTRAL", "STATUS_QUO", "NATIVE_UPRISING", "DECREASED", "INCREASED", "MY",
-            "PROVINCE", "GAIN", "LOSE", "ST", "ND", "RD", "TH", "ANNEX", "OTHERANNEX", "WEANNEX"};
+            "PROVINCE", "GAIN", "LOSE", "ST", "ND", "RD", "TH", "ANNEX", "OTHERANNEX", "WEANNEX", "FIRE_PHASE",
+            "SHOCK_PHASE", "LAND_MORALE", "NAVAL_MORALE", "NOBODY"};
         return keys;
     }
 
@@ -506,34 +522,90 @@ namespace
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // The keys the game's code asks for by name: the first argument of its text lookups, and
-    // the text of a message value (which is looked up when the message is shown).
+    bool IsKeyChar(char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; }
+
+    // The key in capitals of a string literal starting at i (at its opening quote), or empty.
+    std::string KeyLiteral(const std::string& sText, size_t i)
+    {
+        if (i >= sText.size() || sText[i] != '"' || i + 1 >= sText.size() || !std::isupper(static_cast<unsigned char>(sText[i + 1])))
+            return std::string();
+        size_t iEnd = i + 1;
+        while (iEnd < sText.size() && IsKeyChar(sText[iEnd]))
+            ++iEnd;
+        return iEnd < sText.size() && sText[iEnd] == '"' ? sText.substr(i + 1, iEnd - i - 1) : std::string();
+    }
+
+    size_t SkipBlanks(const std::string& sText, size_t i)
+    {
+        while (i < sText.size() && std::isspace(static_cast<unsigned char>(sText[i])))
+            ++i;
+        return i;
+    }
+
+    // The keys the game's code asks for by name: the first argument of its text lookups (or
+    // both keys of a lookup that chooses between two), and the text of a message value, which
+    // is looked up when the message is shown.
     std::map<std::string, std::string> SourceKeys(const std::string& sFolder)
     {
-        static const std::regex lookup(
-            "\\b(?:Localised|Text|GetMessageText|GetText|TooltipText|TooltipString|GetDatabaseText|FormatText|"
-            "LookUpEffectText|TextOf|label|SetHeader|Line|StatusLine|ValueLine|WithValue|Fill|ShowSystemLine|"
-            "ShowLoadingText|section|Info|SetResultKey)\\(\\s*\"([A-Z][A-Z0-9_]*)\""
-            "|CMessageValue\\(\"[A-Z0-9_]+\",\\s*(?:GetMessageText\\()?\"([A-Z][A-Z0-9_]*)\"");
-        // A lookup that chooses between two keys.
-        static const std::regex choice(
-            "\\b(?:Localised|Text|GetMessageText|GetText|TooltipText|TooltipString|GetDatabaseText|FormatText)\\("
-            "[^;\"()]*\\?\\s*\"([A-Z][A-Z0-9_]*)\"\\s*:\\s*\"([A-Z][A-Z0-9_]*)\"");
+        static const std::set<std::string> lookups = {
+            "Localised", "Text", "GetMessageText", "GetText", "TooltipText", "TooltipString", "GetDatabaseText",
+            "FormatText", "LookUpEffectText", "TextOf", "label", "SetHeader", "Line", "StatusLine", "ValueLine",
+            "WithValue", "Fill", "ShowSystemLine", "ShowLoadingText", "section", "Info", "SetResultKey"};
         std::map<std::string, std::string> keys;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
         {
             const std::string sExtension = entry.path().extension().string();
             if (!entry.is_regular_file() || (sExtension != ".cpp" && sExtension != ".h"))
                 continue;
+            const std::string sFile = entry.path().filename().string();
             const std::string sText = ReadAll(entry.path().string());
-            for (std::sregex_iterator it(sText.begin(), sText.end(), lookup), end; it != end; ++it)
+            for (size_t iOpen = sText.find('('); iOpen != std::string::npos; iOpen = sText.find('(', iOpen + 1))
             {
-                const std::string sKey = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-                keys.emplace(sKey, entry.path().filename().string());
+                size_t iName = iOpen;
+                while (iName > 0 && (std::isalnum(static_cast<unsigned char>(sText[iName - 1])) || sText[iName - 1] == '_'))
+                    --iName;
+                const std::string sName = sText.substr(iName, iOpen - iName);
+                const size_t iArgument = SkipBlanks(sText, iOpen + 1);
+                if (sName == "CMessageValue")
+                {
+                    // CMessageValue("NAME", "KEY") or CMessageValue("NAME", GetMessageText("KEY")).
+                    if (KeyLiteral(sText, iArgument).empty())
+                        continue;
+                    size_t i = sText.find('"', iArgument + 1);
+                    i = SkipBlanks(sText, i + 1);
+                    if (i >= sText.size() || sText[i] != ',')
+                        continue;
+                    i = SkipBlanks(sText, i + 1);
+                    const std::string sValue = KeyLiteral(sText, i);
+                    if (!sValue.empty())
+                        keys.emplace(sValue, sFile);
+                    continue;
+                }
+                if (!lookups.count(sName))
+                    continue;
+                if (std::string sKey = KeyLiteral(sText, iArgument); !sKey.empty())
+                {
+                    keys.emplace(sKey, sFile);
+                    continue;
+                }
+                // Name(condition ? "A" : "B")
+                const size_t iStop = sText.find_first_of(";()\"", iArgument);
+                const size_t iChoice = sText.find('?', iArgument);
+                if (iChoice == std::string::npos || (iStop != std::string::npos && iChoice > iStop))
+                    continue;
+                const size_t iFirst = SkipBlanks(sText, iChoice + 1);
+                const std::string sFirst = KeyLiteral(sText, iFirst);
+                if (sFirst.empty())
+                    continue;
+                const size_t iColon = SkipBlanks(sText, iFirst + sFirst.size() + 2);
+                if (iColon >= sText.size() || sText[iColon] != ':')
+                    continue;
+                const std::string sSecond = KeyLiteral(sText, SkipBlanks(sText, iColon + 1));
+                if (sSecond.empty())
+                    continue;
+                keys.emplace(sFirst, sFile);
+                keys.emplace(sSecond, sFile);
             }
-            for (std::sregex_iterator it(sText.begin(), sText.end(), choice), end; it != end; ++it)
-                for (int i = 1; i <= 2; ++i)
-                    keys.emplace((*it)[i].str(), entry.path().filename().string());
         }
         return keys;
     }
@@ -550,20 +622,34 @@ namespace
         };
 
         // The interface files' captions and labels.
-        static const std::regex caption("\\b(?:text|buttonText)\\s*=\\s*\"([^\"]*)\"");
         int iCaptions = 0;
         for (const std::string& sFile : World().List("interface"))
         {
             if (sFile.size() < 4 || sFile.substr(sFile.size() - 4) != ".gui")
                 continue;
             const std::string sText = ReadAll(World().Path("interface/" + sFile));
-            for (std::sregex_iterator it(sText.begin(), sText.end(), caption), end; it != end; ++it)
+            for (const char* pField : {"text", "buttonText"})
             {
-                const std::string sKey = (*it)[1].str();
-                if (std::none_of(sKey.begin(), sKey.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
-                    continue;
-                check(sKey, sFile);
-                ++iCaptions;
+                const std::string sField = pField;
+                for (size_t i = sText.find(sField); i != std::string::npos; i = sText.find(sField, i + 1))
+                {
+                    if (i > 0 && (std::isalnum(static_cast<unsigned char>(sText[i - 1])) || sText[i - 1] == '_'))
+                        continue;
+                    size_t j = SkipBlanks(sText, i + sField.size());
+                    if (j >= sText.size() || sText[j] != '=')
+                        continue;
+                    j = SkipBlanks(sText, j + 1);
+                    if (j >= sText.size() || sText[j] != '"')
+                        continue;
+                    const size_t iEnd = sText.find('"', j + 1);
+                    if (iEnd == std::string::npos)
+                        break;
+                    const std::string sKey = sText.substr(j + 1, iEnd - j - 1);
+                    if (std::none_of(sKey.begin(), sKey.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                        continue;
+                    check(sKey, sFile);
+                    ++iCaptions;
+                }
             }
         }
         EXPECT_GE(iCaptions, 200);
