@@ -118,10 +118,20 @@ void CCountryView::Show()
         return;
     if (CInstantTextBox* pBox = Lookup().InstantTextBox(pWindow, "domestictext_typeofgov"))
     {
-        CText text = Text("CV_GOVTTYPE");
+        // The government's name stands inside the sentence: in lower case, after "a" or "an" as
+        // its first letter asks.
+        CString sGovernment =
+            Format(LookedUp(pCountry->GetGovernment() != nullptr ? pCountry->GetGovernment()->GetName() : CString()));
+        if (!sGovernment.IsEmpty() && sGovernment.GetAt(0) >= 'A' && sGovernment.GetAt(0) <= 'Z')
+        {
+            CString sFirst = sGovernment.SubString(0, 1);
+            sFirst.ToLower();
+            sGovernment = sFirst + sGovernment.SubString(1, sGovernment.Length());
+        }
+        const bool bVowel = !sGovernment.IsEmpty() && CString("aeiou").Find(sGovernment.GetAt(0)) != CString::npos;
+        CText text = Text(bVowel ? "CV_GOVTTYPE_AN" : "CV_GOVTTYPE");
         text.SetArgument("COUNTRY", pCountry->GetName());
-        text.SetArgument("GOVT", LookedUp(pCountry->GetGovernment() != nullptr ? pCountry->GetGovernment()->GetName()
-                                                                              : CString()));
+        text.SetArgument("GOVT", sGovernment);
         pBox->SetText(Format(text));
     }
     if (CInstantTextBox* pBox = Lookup().InstantTextBox(pWindow, "domestictext_ruler"))

@@ -113,7 +113,9 @@ void CPapacyView::Show()
     if (CInstantTextBox* pLabel = _Lookup.InstantTextBox(_pWindow, "curia_label"))
     {
         CText text = Text("CURR_CURIA_CONTROLLER");
-        text.SetArgument("WHO", papacy.GetController().GetName());
+        // Before the first day's count no country controls the curia.
+        text.SetArgument("WHO", papacy.GetController().NamesCountry() ? papacy.GetController().GetName()
+                                                                     : Localised("NOBODY"));
         pLabel->SetText(Format(text));
     }
     CGuiManager* pManager = _pHost->GetGuiManager();

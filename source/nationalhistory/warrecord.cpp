@@ -61,7 +61,7 @@ CString CWarRecord::GetSentence(const CString& sName, const CString& sTitle, int
 
     CNarrativeSentence sentence(CString(pFamily) + CString(iVariant));
     const std::int32_t iStartYear = _dStart.GetYear();
-    const char* pYears = iYears > 1 ? "bg_years" : "bg_year";
+    const char* pYears = iYears == 1 ? "bg_year" : "bg_years";
     // Each result phrase draws only for a war that changed the balance of provinces.
     auto result = [&](const char* pName, const char* pPrefix, const char* pUnchanged) {
         if (bChanged)

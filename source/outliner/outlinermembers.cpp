@@ -70,7 +70,14 @@ CString COutlinerHeaderEntry::GetHeaderText(std::int32_t iCategory)
         "ARMIES", "NAVIES", "COLONIES"};
     if (iCategory < 1 || iCategory >= OutlinerCategory::_COUNT_)
         return CString();
-    return CTextRequest(__FILE__, __LINE__).GetText(KEYS[iCategory]).GetString(GetQevSettings().GetLanguage());
+    const CString sText =
+        CTextRequest(__FILE__, __LINE__).GetText(KEYS[iCategory]).GetString(GetQevSettings().GetLanguage());
+    // "ARMIES" and "NAVIES" are written for use inside a sentence; a header starts with a capital.
+    if (sText.IsEmpty() || sText.GetAt(0) < 'a' || sText.GetAt(0) > 'z')
+        return sText;
+    CString sFirst = sText.SubString(0, 1);
+    sFirst.ToUpper();
+    return sFirst + sText.SubString(1, sText.Length());
 }
 
 bool COutlinerHeaderEntry::OwnsWidget(const CGuiElement& element) const

@@ -26,7 +26,10 @@
 
 namespace
 {
-const char* const OVERVIEW_TEXTS = "CV_GOVTTYPE;$COUNTRY$ gov $GOVT$;x\n"
+const char* const OVERVIEW_TEXTS = "CV_GOVTTYPE;$COUNTRY$ gov a $GOVT$;x\n"
+                                   "CV_GOVTTYPE_AN;$COUNTRY$ gov an $GOVT$;x\n"
+                                   "monarchy;Elective monarchy;x\n"
+                                   "feudal;Feudal monarchy;x\n"
                                    "CV_RULEDBY;ruled by $NAME$;x\n"
                                    "CVIEW_PRESTIGE;prestige $VALUE$;x\n"
                                    "CVIEW_RANK;rank $VALUE$;x\n"
@@ -257,6 +260,19 @@ TEST_F(CountryViewTest, TheGovernmentAndRulerLinesCarryTheirArguments)
     EXPECT_EQ("ruled by Karl", BoxText("domestictext_ruler"));
     EXPECT_EQ(3, Window()->FindIcon(CString("overview_religion_icon"))->GetFrame());
     EXPECT_EQ(0u, BoxText("domestictext_typeofgov").find(Country("SWE").GetName().ToStdString() + " gov "));
+}
+
+// The government's name goes into the sentence in lower case, after the article its first letter asks for.
+TEST_F(CountryViewTest, TheGovernmentLineTakesTheArticleOfItsWord)
+{
+    const std::string sName = Country("SWE").GetName().ToStdString();
+    _pView->Show();
+    EXPECT_EQ(sName + " gov an elective monarchy", BoxText("domestictext_typeofgov"));
+    CGovernment feudal(CString("feudal"), 1);
+    Country("SWE").SetGovernment(&feudal, false);
+    _pView->Show();
+    EXPECT_EQ(sName + " gov a feudal monarchy", BoxText("domestictext_typeofgov"));
+    Country("SWE").SetGovernment(_pGovernment.get(), false);
 }
 
 TEST_F(CountryViewTest, TheModifierIconsStandCentredAndFollowTheCountrysModifiers)

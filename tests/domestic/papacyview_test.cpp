@@ -21,7 +21,8 @@ namespace
 const char* const PAPACY_TEXTS = "BRIBE_CARDINAL;bribe $CASH$;x\n"
                                  "CANT_AFFORD_BRIBE;poor $CASH$;x\n"
                                  "CARDINAL_ALREADY_OURS;ours;x\n"
-                                 "CURR_CURIA_CONTROLLER;curia $WHO$;x\n";
+                                 "CURR_CURIA_CONTROLLER;curia $WHO$;x\n"
+                                 "NOBODY;nobody;x\n";
 
 class PapacyViewTest : public CDomesticTabTest
 {
@@ -121,6 +122,13 @@ TEST_F(PapacyViewTest, WithoutCardinalsOnlyTheControllerAndTheLabelAreShown)
     EXPECT_TRUE(_pView->GetBribeButtons().empty());
     EXPECT_EQ("curia " + Tag("DAN").GetName().ToStdString(),
               _pView->GetWindow()->FindInstantTextBox(CString("curia_label"))->GetText().ToStdString());
+}
+
+// A new game before its first day: no country controls the curia yet.
+TEST_F(PapacyViewTest, TheLabelNamesNobodyWhenNoCountryControlsTheCuria)
+{
+    Open();
+    EXPECT_EQ("curia nobody", _pView->GetWindow()->FindInstantTextBox(CString("curia_label"))->GetText().ToStdString());
 }
 
 TEST_F(PapacyViewTest, AnEntryShowsNameChanceAndThePriceWithOneDecimalAndTheDucatSign)

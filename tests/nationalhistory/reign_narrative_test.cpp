@@ -251,10 +251,11 @@ struct SDurationCase
     int _iMaxVariant;
 };
 
-// The war's length in whole years: 0 leaves out the third sentence, 1 is one "year".
+// The war's length in whole years: 0 leaves out the third sentence, 1 is one "year", 0 and
+// more than 1 are "years".
 TEST_F(ReignNarrativeTest, AWarsLengthChoosesItsVariantsAndItsWordForYears)
 {
-    const SDurationCase aCases[] = {{"1455.1.1", "1455.11.1", "bg_year", 2},
+    const SDurationCase aCases[] = {{"1455.1.1", "1455.11.1", "bg_years", 2},
                                     {"1455.1.1", "1456.6.1", "bg_year", 3},
                                     {"1455.1.1", "1457.1.1", "bg_years", 3}};
     for (const SDurationCase& test : aCases)

@@ -72,8 +72,8 @@ const char* const TEXTS = "PROVINCES;Provinces;x\n"
                           "BUILDING_CONSTRUCTIONS;Buildings;x\n"
                           "MISSIONARY_CONSTRUCTIONS;Missions;x\n"
                           "COTS;Trade;x\n"
-                          "ARMIES;Armies;x\n"
-                          "NAVIES;Navies;x\n"
+                          "ARMIES;armies;x\n"
+                          "NAVIES;fleets;x\n"
                           "OL_BUILD_ARMY;$TYPE$ for $PROV$;x\n"
                           "OL_BUILD_NAVY;$TYPE$ at $PROV$;x\n"
                           "OFFENSIVE_FIRE;OF;x\n"
@@ -883,7 +883,7 @@ TEST_F(OutlinerTest, UnitRowsFollowTheirUnitAndGoInertOnceItIsDestroyed)
     leader.SetName(CString("Horn"));
     pArmy->SetLeader(&leader);
     COutliner& outliner = Make({11, 12, 14});
-    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:First army", "11:Guard", "#Navies", "12:Fleet"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:First army", "11:Guard", "#Fleets", "12:Fleet"}), Listed());
     auto* pArmyRow = static_cast<COutlinerUnitRow*>(RowOf(11));
     auto* pNavyRow = static_cast<COutlinerUnitRow*>(RowOf(12));
     EXPECT_EQ("12,345", Info(*pArmyRow));
@@ -948,5 +948,5 @@ TEST_F(OutlinerTest, UnitRowsFollowTheirUnitAndGoInertOnceItIsDestroyed)
     Click(pArmyRow->GetWindow()->FindButton("outliner_standard"));
     EXPECT_TRUE(_pHost->_Calls.empty());
     outliner.Update();
-    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:Guard", "#Navies", "12:Fleet"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"#Armies", "11:Guard", "#Fleets", "12:Fleet"}), Listed());
 }

@@ -374,4 +374,51 @@ TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
     s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
     EXPECT_FALSE(s_pIdler->GetHreView()->IsShown());
 }
+
+// The bundled world's texts, filled as the game fills them: a country's tag reads as its
+// name, a value that names a text reads as that text, and no argument is left unfilled.
+TEST_F(InGameMessagesTest, TheBundledLogLinesReadAsSentences)
+{
+    struct SValue
+    {
+        const char* _pKey;
+        const char* _pText;
+        bool _bPlain;
+    };
+    const struct
+    {
+        const char* _pType;
+        std::vector<SValue> _aValues;
+        const char* _pLine;
+    } aCases[] = {
+        {"WEDECLWAR", {{"AGRESSOR", "SWE", false}, {"DEFENDER", "DAN", false}, {"MESSENGER", "MESSAGE_HEAD_MARS", false}},
+         "We have declared war on Denmark."},
+        {"DECLWAR", {{"AGRESSOR", "DAN", false}, {"DEFENDER", "SWE", false}}, "Denmark has declared war on us!"},
+        {"MILLALLINVACCEPTOTHER", {{"ACTOR", "Denmark", true}, {"RECIPIENT", "Norway", true}},
+         "Denmark and Norway have made an alliance."},
+        {"PROVINCELOST", {{"PROV", "Uppland", true}, {"COUNTRY", "Denmark", true}}, "Uppland has fallen to Denmark."},
+        {"CARDINALDEATH", {{"NAME", "Orsini", true}, {"NEWNAME", "Colonna", true}},
+         "Cardinal Orsini has died, and Colonna takes his seat."},
+        {"EVENTHAPPENUS", {{"EVENT", "A hard winter", true}, {"OPTION", "Open the granaries", true}},
+         "A hard winter: we chose Open the granaries"},
+        {"BANKRUPT_OTHER", {{"COUNTRY", "DAN", false}}, "Denmark has gone bankrupt."},
+        {"CURIACONTROLLEROTHER", {{"CONTROLLER", "DAN", false}}, "Denmark now controls the curia."},
+    };
+    for (const auto& test : aCases)
+    {
+        CList<CMessageValue> values;
+        for (const SValue& value : test._aValues)
+            values.AddTail(value._bPlain ? CMessageValue::Plain(value._pKey, value._pText)
+                                         : CMessageValue(value._pKey, value._pText));
+        CMessageType* pType = GetMessageTypeDatabase()->Find(test._pType);
+        ASSERT_NE(nullptr, pType) << test._pType;
+        const std::string sLine =
+            CMessage(pType, values, CCountryTag(), nullptr, CCountryTag(), CString(), CId()).GetLogText().ToStdString();
+        const std::string sExpected = test._pLine;
+        ASSERT_GE(sLine.size(), sExpected.size()) << sLine;
+        // The line starts with the date and a blank.
+        EXPECT_EQ(sExpected, sLine.substr(sLine.size() - sExpected.size())) << test._pType;
+        EXPECT_EQ(' ', sLine[sLine.size() - sExpected.size() - 1]) << sLine;
+    }
+}
 #endif

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -384,13 +387,29 @@ namespace
             {"MESSAGE_IS_LOG", {"TRUTH"}},
             {"MESSAGE_IS_POPUP", {"TRUTH"}},
             {"MESSAGE_IS_ONMAP", {"TRUTH"}},
+            // The diplomatic actions' proposals and the texts the tooltips fill in.
+            {"SENDGIFTNEWDESC", {"COUNTRY", "COST"}},
+            {"SENDGIFTTITLE", {"COST"}},
+            {"MAR_THEY_SUBJ", {"LORD"}},
+            {"ESTIMATE_ARIVAL", {"DATE", "PROV"}},
+            {"COT_TOOLTIP", {"CASH"}},
+            {"COT_TOOLTIPSHARE", {"SHARE"}},
+            {"COT_TOOLTIP_MONOPOLY", {"COUNTRY"}},
+            {"PROV_PROD_EFF", {"VALUE"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
              {"ATWARWITH", "TRUCEWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL", "AMVASSAL", "HASCBON",
               "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB", "CD_AGREEMENTS", "CD_ISEMBARGOED",
-              "CD_ISEMBARGOING"})
+              "CD_ISEMBARGOING", "ALLIEDWITH", "CD_GIVESACCESS", "CD_HASACCESS"})
             aAll.push_back({s, {"LIST"}});
+        for (const char* s :
+             {"ALLIANCENEWDESC", "BREAKALLIANCENEWDESC", "ANNEXNEWDESC", "BREAKRMDESCR", "MARNEWDESC", "BREAKMARNEWDESC",
+              "VASSALNEWDESC", "VASSALCANCELDESC", "VASSALBREAKDESC", "MILACCNEWDESC", "CANCELMILACCNEWDESC",
+              "OFFERMILACCNEWDESC", "REVOKEMILACCNEWDESC", "TRADENEWDESC", "CANCELTRADENEWDESC", "EMBARGONEWDESC",
+              "REVOKEEMBARGONEWDESC", "GUARANTNEWDESC", "WARNNEWDESC", "INSULTNEWDESC", "CLAIMNEWDESC",
+              "CANCELWARSUBDESC"})
+            aAll.push_back({s, {"COUNTRY"}});
         for (const char* s :
              {"REPAYBANKLOAN_TITLE", "REPAYCOUNTRY_TITLE", "REPAYLOAN", "EXTENDLOAN", "REFUSEPAY", "OFFERLOAN_TITLE",
               "ACCEPTLOAN", "DECLINELOAN", "ACCEPT", "DECLINE", "RMTITLE", "ALLIANCETITLE", "TRADETITLE", "ANNEXTITLE",
@@ -429,5 +448,261 @@ namespace
                 EXPECT_TRUE(Arguments(row.second[i]).empty()) << row.first;
             }
         }
+    }
+} // namespace
+
+namespace
+{
+    // A key's own spelling as a reader would see it: lower case, '_' as a blank, no final full stop.
+    std::string Spelling(std::string s)
+    {
+        std::string sOut;
+        for (char c : s)
+        {
+            c = c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+            if (c == ' ' && (sOut.empty() || sOut.back() == ' '))
+                continue;
+            sOut += c;
+        }
+        if (!sOut.empty() && sOut.back() == ' ')
+            sOut.pop_back();
+        if (!sOut.empty() && sOut.back() == '.')
+            sOut.pop_back();
+        return sOut;
+    }
+
+    // Keys written in capitals are names for a text; a key written as words ("January", "Ban")
+    // is its own English text.
+    bool IsNameKey(const std::string& sKey)
+    {
+        for (char c : sKey)
+            if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+                return false;
+        return !sKey.empty();
+    }
+
+    // Keys in capitals whose own spelling is the right English text.
+    const std::set<std::string>& WordKeys()
+    {
+        static const std::set<std::string> keys = {
+            "OK", "CANCEL", "ACCEPT", "DECLINE", "BACK", "BRIBE", "PROVINCES", "NO_LEADER", "CLOSE", "BALANCE",
+            "INFLATION", "BASE", "BATTLE_OF", "CANNONS", "CONNECTED", "DAYS", "MONTHS", "YEARS", "AND", "IN", "OR",
+            "PORT", "REGENT", "MORALE", "MANEUVER", "INTEREST", "WHITE_PEACE", "UNDER_SIEGE", "STABILITY_COST",
+            "TRADE_INCOME", "FORT_LEVEL", "NO_COMMANDER", "NO_SHIPS", "NO_ADVISOR", "TERRA_INCOGNITA", "DIRECT_TAX",
+            "OFFENSIVE_FIRE", "DEFENSIVE_FIRE", "OFFENSIVE_SHOCK", "DEFENSIVE_SHOCK", "OFFENSIVE_MORALE",
+            "DEFENSIVE_MORALE", "CREATING_PROVINCE", "GIVE_UP_CORES", "RELEASE_NATIONS", "ASSAULT", "INSULT", "CLAIM",
+            "GENERAL", "ADMIRAL", "EXPLORER", "INFANTRY", "CAVALRY", "ARTILLERY", "SIEGE", "FIRE", "SHOCK", "SCAN",
+            "AUTOSAVING", "CONNECTING", "NEUTRAL", "STATUS_QUO", "NATIVE_UPRISING", "DECREASED", "INCREASED", "MY",
+            "PROVINCE", "GAIN", "LOSE", "ST", "ND", "RD", "TH", "ANNEX", "OTHERANNEX", "WEANNEX", "FIRE_PHASE",
+            "SHOCK_PHASE", "LAND_MORALE", "NAVAL_MORALE", "NOBODY"};
+        return keys;
+    }
+
+    // What is wrong with the English text of a key the game shows, or empty: missing, empty, or the
+    // key's own spelling (or that of the name it is formed from, such as a message type's).
+    std::string TextFault(const std::map<std::string, std::vector<std::string>>& rows, const std::string& sKey,
+                          const std::string& sStem = std::string())
+    {
+        auto it = rows.find(sKey);
+        if (it == rows.end())
+            return "no text";
+        if (it->second.size() < 2 || Spelling(it->second[1]).empty())
+            return "an empty text";
+        if (!IsNameKey(sKey) || WordKeys().count(sKey))
+            return std::string();
+        const std::string sText = Spelling(it->second[1]);
+        if (sText == Spelling(sKey) || (!sStem.empty() && sText == Spelling(sStem)))
+            return "its own key as text: \"" + it->second[1] + "\"";
+        return std::string();
+    }
+
+    std::string ReadAll(const std::string& sPath)
+    {
+        std::ifstream in(sPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    bool IsKeyChar(char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; }
+
+    // The key in capitals of a string literal starting at i (at its opening quote), or empty.
+    std::string KeyLiteral(const std::string& sText, size_t i)
+    {
+        if (i >= sText.size() || sText[i] != '"' || i + 1 >= sText.size() || !std::isupper(static_cast<unsigned char>(sText[i + 1])))
+            return std::string();
+        size_t iEnd = i + 1;
+        while (iEnd < sText.size() && IsKeyChar(sText[iEnd]))
+            ++iEnd;
+        return iEnd < sText.size() && sText[iEnd] == '"' ? sText.substr(i + 1, iEnd - i - 1) : std::string();
+    }
+
+    size_t SkipBlanks(const std::string& sText, size_t i)
+    {
+        while (i < sText.size() && std::isspace(static_cast<unsigned char>(sText[i])))
+            ++i;
+        return i;
+    }
+
+    // The keys the game's code asks for by name: the first argument of its text lookups (or
+    // both keys of a lookup that chooses between two), and the text of a message value, which
+    // is looked up when the message is shown.
+    std::map<std::string, std::string> SourceKeys(const std::string& sFolder)
+    {
+        static const std::set<std::string> lookups = {
+            "Localised", "Text", "GetMessageText", "GetText", "TooltipText", "TooltipString", "GetDatabaseText",
+            "FormatText", "LookUpEffectText", "TextOf", "label", "SetHeader", "Line", "StatusLine", "ValueLine",
+            "WithValue", "Fill", "ShowSystemLine", "ShowLoadingText", "section", "Info", "SetResultKey"};
+        std::map<std::string, std::string> keys;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
+        {
+            const std::string sExtension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (sExtension != ".cpp" && sExtension != ".h"))
+                continue;
+            const std::string sFile = entry.path().filename().string();
+            const std::string sText = ReadAll(entry.path().string());
+            for (size_t iOpen = sText.find('('); iOpen != std::string::npos; iOpen = sText.find('(', iOpen + 1))
+            {
+                size_t iName = iOpen;
+                while (iName > 0 && (std::isalnum(static_cast<unsigned char>(sText[iName - 1])) || sText[iName - 1] == '_'))
+                    --iName;
+                const std::string sName = sText.substr(iName, iOpen - iName);
+                const size_t iArgument = SkipBlanks(sText, iOpen + 1);
+                if (sName == "CMessageValue")
+                {
+                    // CMessageValue("NAME", "KEY") or CMessageValue("NAME", GetMessageText("KEY")).
+                    if (KeyLiteral(sText, iArgument).empty())
+                        continue;
+                    size_t i = sText.find('"', iArgument + 1);
+                    i = SkipBlanks(sText, i + 1);
+                    if (i >= sText.size() || sText[i] != ',')
+                        continue;
+                    i = SkipBlanks(sText, i + 1);
+                    const std::string sValue = KeyLiteral(sText, i);
+                    if (!sValue.empty())
+                        keys.emplace(sValue, sFile);
+                    continue;
+                }
+                if (!lookups.count(sName))
+                    continue;
+                if (std::string sKey = KeyLiteral(sText, iArgument); !sKey.empty())
+                {
+                    keys.emplace(sKey, sFile);
+                    continue;
+                }
+                // Name(condition ? "A" : "B")
+                const size_t iStop = sText.find_first_of(";()\"", iArgument);
+                const size_t iChoice = sText.find('?', iArgument);
+                if (iChoice == std::string::npos || (iStop != std::string::npos && iChoice > iStop))
+                    continue;
+                const size_t iFirst = SkipBlanks(sText, iChoice + 1);
+                const std::string sFirst = KeyLiteral(sText, iFirst);
+                if (sFirst.empty())
+                    continue;
+                const size_t iColon = SkipBlanks(sText, iFirst + sFirst.size() + 2);
+                if (iColon >= sText.size() || sText[iColon] != ':')
+                    continue;
+                const std::string sSecond = KeyLiteral(sText, SkipBlanks(sText, iColon + 1));
+                if (sSecond.empty())
+                    continue;
+                keys.emplace(sFirst, sFile);
+                keys.emplace(sSecond, sFile);
+            }
+        }
+        return keys;
+    }
+
+    TEST(WorldTexts, EveryKeyTheGameShowsHasARealText)
+    {
+        const auto rows = TextRows();
+        std::map<std::string, std::string> faults; // key -> where it is asked and what is wrong
+        auto check = [&](const std::string& sKey, const std::string& sWhere, const std::string& sStem = std::string())
+        {
+            const std::string sFault = TextFault(rows, sKey, sStem);
+            if (!sFault.empty())
+                faults.emplace(sKey, sWhere + ": " + sFault);
+        };
+
+        // The interface files' captions and labels.
+        int iCaptions = 0;
+        for (const std::string& sFile : World().List("interface"))
+        {
+            if (sFile.size() < 4 || sFile.substr(sFile.size() - 4) != ".gui")
+                continue;
+            const std::string sText = ReadAll(World().Path("interface/" + sFile));
+            for (const char* pField : {"text", "buttonText"})
+            {
+                const std::string sField = pField;
+                for (size_t i = sText.find(sField); i != std::string::npos; i = sText.find(sField, i + 1))
+                {
+                    if (i > 0 && (std::isalnum(static_cast<unsigned char>(sText[i - 1])) || sText[i - 1] == '_'))
+                        continue;
+                    size_t j = SkipBlanks(sText, i + sField.size());
+                    if (j >= sText.size() || sText[j] != '=')
+                        continue;
+                    j = SkipBlanks(sText, j + 1);
+                    if (j >= sText.size() || sText[j] != '"')
+                        continue;
+                    const size_t iEnd = sText.find('"', j + 1);
+                    if (iEnd == std::string::npos)
+                        break;
+                    const std::string sKey = sText.substr(j + 1, iEnd - j - 1);
+                    if (std::none_of(sKey.begin(), sKey.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                        continue;
+                    check(sKey, sFile);
+                    ++iCaptions;
+                }
+            }
+        }
+        EXPECT_GE(iCaptions, 200);
+
+        // Every message type: its log line, map text, popup header and text, buttons and its row
+        // in the message settings.
+        for (const CScriptNode& type : World().Script("interface/messagetypes.txt")._aChildren)
+        {
+            const std::string& sType = type._sKey;
+            for (const char* pSuffix : {"_LOG", "_MAP", "_HEADER", "_1", "_SETUP", "_BTN1"})
+                check(sType + pSuffix, "message type " + sType, sType);
+            for (const char* pSuffix : {"_2", "_3", "_4", "_5", "_6"})
+                if (rows.count(sType + pSuffix))
+                    check(sType + pSuffix, "message type " + sType, sType);
+            if (const CScriptNode* pOption = type.Find("option"); pOption != nullptr && pOption->_sValue == "yes")
+                for (const char* pSuffix : {"_BTN2", "_BTN3"})
+                    check(sType + pSuffix, "message type " + sType, sType);
+        }
+
+#ifdef QEV_DATA_DIR
+        // The code's own lookups.
+        const auto sourceKeys = SourceKeys(std::string(QEV_DATA_DIR) + "/../source");
+        EXPECT_GE(sourceKeys.size(), 400u);
+        for (const auto& [sKey, sFile] : sourceKeys)
+            check(sKey, sFile);
+#endif
+
+        // Keys the code forms from tables: a diplomatic action's keyword followed by "TITLE",
+        // the relations list's lines, the proposal dialogs' descriptions.
+        for (const char* pKeyword :
+             {"ALLIANCE", "CANCELALIANCE", "ANNEX", "CALL", "WAR", "EMBARGO", "REVOKEEMBARGO", "GUARANT", "WARN",
+              "INSULT", "SENDGIFT", "CLAIM", "OFFERLOAN", "MILACC", "CANCELMILACC", "OFFERMILACC", "REVOKEMILACC",
+              "PEACE", "RM", "BREAKRM", "SELLPROV", "TRADE", "CANCELTRADE", "VASSAL", "CANCELVASSAL", "BREAKVASSAL",
+              "WAR_SUBSIDIES", "WARSUB_CANCEL"})
+            check(std::string(pKeyword) + "TITLE", "diplomatic action " + std::string(pKeyword));
+        for (const char* pKey :
+             {"ATWARWITH", "TRUCEWITH", "ALLIEDWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL",
+              "AMVASSAL", "HASCBON", "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB",
+              "CD_AGREEMENTS", "CD_ISEMBARGOED", "CD_ISEMBARGOING", "CD_GIVESACCESS", "CD_HASACCESS", "ALLIANCENEWDESC",
+              "BREAKALLIANCENEWDESC", "OFFERALLIANCEDESC", "CANCELALLIANCEDESC", "ANNEXDESC", "ANNEXINVALID",
+              "THEYATWAR", "BREAKMARNEWDESC", "MARNEWDESC", "MARBREAKTITLE", "MARREQTITLE", "BREAKVASSALDESC",
+              "CANCELVASSALDESC", "VASSALBREAKDESC", "VASSALCANCELDESC", "VASSALDESC", "VASSALNEWDESC", "VASALINVALID",
+              "CANCELMILACCNEWDESC", "MILACCNEWDESC", "OFFERMILACCDESC", "OFFERMILACCNEWDESC", "REVOKEMILACCNEWDESC",
+              "CANCELTRADENEWDESC", "TRADEDESC", "TRADENEWDESC", "EMBARGONEWDESC", "REVOKEEMBARGONEWDESC",
+              "ISSUEEMBARGODESC", "CANCELEMBARGO", "EMBARGOSUBJECT", "GUARANTDESC", "GUARANTNEWDESC", "HASGUARANT",
+              "WARNDESC", "WARNNEWDESC", "HASWARN", "INSULTDESC", "INSULTNEWDESC", "CLAIMDESC", "CLAIMNEWDESC",
+              "NOCLAIMMARRIAGE", "CALLNEWDESC", "DECWARREQDESC", "OFFER_LOAN_REQ_DESCR", "OFFER_LOAN_DESCR",
+              "OFFER_LOAN_HAS_WAR", "SELLPROV_REQDESC", "NEW_CARDINAL_EXPL", "NEW_CARDINAL_EXPL_OURS", "NEWMON_MOURN",
+              "NOBODY"})
+            check(pKey, "the code's tables");
+
+        for (const auto& [sKey, sFault] : faults)
+            ADD_FAILURE() << sKey << " (" << sFault << ")";
+        EXPECT_TRUE(faults.empty()) << faults.size() << " keys the game shows have no real English text";
     }
 } // namespace
