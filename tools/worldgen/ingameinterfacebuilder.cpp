@@ -143,7 +143,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                           Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200),
                                           // The chat's shown lines, above the map under the row of
                                           // alert icons, between the selected units and the outliner.
-                                          "listBoxType = { name = \"chat_list\" " + Pos(-188, -568) + " " + Size(360, 230)
+                                          "listBoxType = { name = \"chat_list\" " + Pos(-188, -568) + " " + Size(360, 200)
                                               + " borderSize = { x = 0 y = 0 } spacing = 0 }"};
     for (int i = 1; i <= 6; ++i)
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
