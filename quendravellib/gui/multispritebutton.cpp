@@ -11,6 +11,7 @@
 #include "gui/widgetdisplay.h"
 #include "render/graphics.h"
 #include "render/graphicsobject.h"
+#include "render/materialinfo.h"
 #include "shell/clock.h"
 #include "shell/keyboard.h"
 #include "shell/systemfactory.h"
@@ -206,7 +207,13 @@ void CMultiSpriteButton::SetText(const CString& sText, const CString& sFont)
         pFont = _pGraphics->GetFont(sFont);
     if (pFont == nullptr || _pDisplay == nullptr)
         return;
-    _pDisplay->SetText(_pGraphics, _sCaption, pFont, _iFormat);
+    // A caption given after the button was made without one is laid out in the button's size,
+    // as its type's own caption is; without a size the sprite's texture is the box.
+    if (!_bFontText && _Size.x != 0 && _Size.y != 0)
+        _pDisplay->SetTextEx(_pGraphics, _sCaption, pFont->GetName(), CString(), static_cast<std::int16_t>(_Size.x),
+                             static_cast<std::int16_t>(_Size.y), 0, 0, _iFormat, true);
+    else
+        _pDisplay->SetText(_pGraphics, _sCaption, pFont, _iFormat);
     PlaceDisplay();
 }
 

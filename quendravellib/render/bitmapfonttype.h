@@ -130,6 +130,10 @@ public:
                  const CIntPair& border) override;
     std::int32_t MeasureTextBlock(const CString& sText, std::int32_t iMaxWidth, std::int32_t iUnused,
                                   const CIntPair& border, CPoint16Value& size) override;
+    // A trimmed text laid out as a text texture lays it out in a box of that width (0 for 320)
+    // and border: the text with line feeds at its breaks, and the width of every line.
+    CString LayOutLines(const CString& sText, std::int32_t iMaxWidth, const CIntPair& border,
+                        std::vector<std::int32_t>& aiLineWidths) const;
     void SetColor(const CColor& color) override;
     CColor GetColor() const override;
     void RestoreColor() override;

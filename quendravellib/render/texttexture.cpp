@@ -48,48 +48,29 @@ void BuildBackground(STextPlainVertex* pOut, std::int32_t tw, std::int32_t th, s
 }
 }
 
-CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
-                                                   const CString& sText, CDeviceTexture* pBackground,
-                                                   std::int32_t iMaxWidth, std::int32_t iFixedHeight,
-                                                   const CIntPair& border, std::int32_t iAlignment, bool bFixedSize,
-                                                   std::int32_t, bool)
+CString CBitmapFontType::LayOutLines(const CString& sText, std::int32_t iMaxWidth, const CIntPair& border,
+                                     std::vector<std::int32_t>& aiLineWidths) const
 {
-    const CString sTrimmed = TrimText(sText);
-    CRenderDevice* pDevice = _pGraphics != nullptr ? _pGraphics->GetDevice() : nullptr;
-    if ((sTrimmed.IsEmpty() && pBackground == nullptr) || pDevice == nullptr)
-    {
-        if (pOld != nullptr)
-            pOld->Release();
-        return nullptr;
-    }
-    CRenderDevice& device = *pDevice;
-    std::int32_t iMax = iMaxWidth;
-    bool bFixed = bFixedSize;
-    if (iMax == 0)
-        iMax = 320;
-    else if (iFixedHeight != 0)
-        bFixed = true;
+    const std::int32_t iMax = iMaxWidth != 0 ? iMaxWidth : 320;
     const std::uint32_t bx2 = static_cast<std::uint32_t>(2 * border.x);
     const auto Reaches = [&](std::int32_t iLine, bool bOrEqual) {
         const std::uint32_t iLeft = static_cast<std::uint32_t>(iLine) + bx2;
         return bOrEqual ? iLeft >= static_cast<std::uint32_t>(iMax) : iLeft < static_cast<std::uint32_t>(iMax);
     };
-
-    // Layout.
-    const std::size_t iLength = sTrimmed.Length();
+    const std::size_t iLength = sText.Length();
     STextLayout layout(iLength);
     std::int32_t& iLine = layout.iLine;
     std::int32_t& iWord = layout.iWord;
     std::vector<std::int32_t>& aiLines = layout.aiLines;
     for (std::size_t i = 0; i < iLength && aiLines.size() < _MAX_LINES_; ++i)
     {
-        const unsigned char c = static_cast<unsigned char>(sTrimmed.GetAt(i));
+        const unsigned char c = static_cast<unsigned char>(sText.GetAt(i));
         layout.sWord.push_back(static_cast<char>(c));
-        if (TakeLayoutEscape(sTrimmed, i, layout))
+        if (TakeLayoutEscape(sText, i, layout))
             continue;
         if (const CBitmapGlyph* pGlyph = _Glyphs.GetGlyph(c))
         {
-            const std::int32_t iAdvance = Advance(sTrimmed, i);
+            const std::int32_t iAdvance = Advance(sText, i);
             iLine += iAdvance;
             iWord += iAdvance;
             if (pGlyph->height == 0)
@@ -117,6 +98,35 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
         layout.BreakBeforeWord();
     layout.TakeWord();
     aiLines.push_back(iLine);
+    aiLineWidths = std::move(aiLines);
+    return CString(layout.sLaid);
+}
+
+CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPair& textureSize, CIntPair& boxSize,
+                                                   const CString& sText, CDeviceTexture* pBackground,
+                                                   std::int32_t iMaxWidth, std::int32_t iFixedHeight,
+                                                   const CIntPair& border, std::int32_t iAlignment, bool bFixedSize,
+                                                   std::int32_t, bool)
+{
+    const CString sTrimmed = TrimText(sText);
+    CRenderDevice* pDevice = _pGraphics != nullptr ? _pGraphics->GetDevice() : nullptr;
+    if ((sTrimmed.IsEmpty() && pBackground == nullptr) || pDevice == nullptr)
+    {
+        if (pOld != nullptr)
+            pOld->Release();
+        return nullptr;
+    }
+    CRenderDevice& device = *pDevice;
+    std::int32_t iMax = iMaxWidth;
+    bool bFixed = bFixedSize;
+    if (iMax == 0)
+        iMax = 320;
+    else if (iFixedHeight != 0)
+        bFixed = true;
+
+    // Layout.
+    std::vector<std::int32_t> aiLines;
+    const CString sLaidText = LayOutLines(sTrimmed, iMax, border, aiLines);
     const std::int32_t iLineHeight = _Glyphs.GetLineHeight();
     const std::int32_t iTextWidth = *std::max_element(aiLines.begin(), aiLines.end());
     const std::int32_t iTextHeight = iLineHeight * static_cast<std::int32_t>(aiLines.size());
@@ -238,7 +248,6 @@ CDeviceTexture* CBitmapFontType::CreateTextTexture(CDeviceTexture* pOld, CIntPai
     if (bFixed && pBackground != nullptr)
         y = Ph - (H - iTextHeight) / 2;
 
-    const CString sLaidText(layout.sLaid);
     std::size_t k = 0;
     for (std::size_t i = 0; i < sLaidText.Length(); ++i)
     {

@@ -424,7 +424,20 @@ TEST_F(GameSetupTest, ABookmarkShowsItsCountriesAsShieldsThatPickTheCountry)
     {
         std::string sCountries;
         std::vector<std::string> asTags;
-    } aCases[] = {{"", {}}, {"country = SWE", {"SWE"}}, {"country = SWE country = DAN country = ENG", {"SWE", "DAN", "ENG"}}};
+    } aCases[] = {{"", {}},
+                  {"country = SWE", {"SWE"}},
+                  {"country = SWE country = DAN country = ENG", {"SWE", "DAN", "ENG"}},
+                  {"country = TUR country = FRA country = ENG country = CAS country = HAB country = VEN",
+                   {"TUR", "FRA", "ENG", "CAS", "HAB", "VEN"}}};
+    // The shields' row stands clear of the chat and of the description's line (both in the
+    // lobby window, which starts at the screen's corner).
+    const CGuiElement* pChat = Lobby()->FindListBox("chatlog");
+    const CGuiElement* pDescription = Lobby()->FindInstantTextBox("scenario_description");
+    ASSERT_NE(nullptr, pChat);
+    ASSERT_NE(nullptr, pDescription);
+    const int iChatLeft = static_cast<std::int16_t>(pChat->GetPosition().x);
+    const int iChatTop = static_cast<std::int16_t>(pChat->GetPosition().y);
+    const int iDescriptionBottom = static_cast<std::int16_t>(pDescription->GetPosition().y) + 20;
     for (const auto& test : aCases)
     {
         posted.DeleteAll();
@@ -439,9 +452,14 @@ TEST_F(GameSetupTest, ABookmarkShowsItsCountriesAsShieldsThatPickTheCountry)
         const int iCount = static_cast<int>(apShields.size());
         for (int i = 0; i < iCount; ++i)
         {
-            // "shield_position" (0, -200), "shield_offset" (64, 0).
-            EXPECT_EQ(screen.x / 2 - 64 * iCount / 2 + 64 * i, apShields[static_cast<std::size_t>(i)]->GetPosition().x) << i;
-            EXPECT_EQ(screen.y - 200, apShields[static_cast<std::size_t>(i)]->GetPosition().y) << i;
+            // "shield_position" (-24, -184), "shield_offset" (64, 0): under the description's
+            // line (y 560 to 580) and left of the chat (from x 700) at 1024 by 768.
+            EXPECT_EQ(screen.x / 2 - 24 - 64 * iCount / 2 + 64 * i, apShields[static_cast<std::size_t>(i)]->GetPosition().x) << i;
+            EXPECT_EQ(screen.y - 184, apShields[static_cast<std::size_t>(i)]->GetPosition().y) << i;
+            const CPoint16 at = apShields[static_cast<std::size_t>(i)]->GetPosition();
+            EXPECT_GE(static_cast<std::int16_t>(at.y), iDescriptionBottom) << i;
+            EXPECT_TRUE(static_cast<std::int16_t>(at.x) + 64 <= iChatLeft || static_cast<std::int16_t>(at.y) + 64 <= iChatTop)
+                << i << " at " << at.x << ", chat from " << iChatLeft;
             EXPECT_NE(std::string::npos, Setup().GetTooltip(apShields[static_cast<std::size_t>(i)])._sText.ToStdString().find(
                                              Tag(test.asTags[static_cast<std::size_t>(i)].c_str()).GetName().ToStdString()));
         }

@@ -157,7 +157,7 @@ TEST_F(InGameControllerTest, InitFindsEveryWindowItLooksUpAndStartsPausedOnTheCa
 TEST_F(InGameControllerTest, TheFrameRunsItsStepsInOrderAndTheGuiBeforeTheMap)
 {
     Frame();
-    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);   // on the top bar's pause button
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 60);   // on the pause button under the top bar
     Frame();
     EXPECT_FALSE(_pIdler->IsPaused()) << "the pause button did not resume the game";
     const std::vector<CQevIdler::EFrameStep> aExpected = {
@@ -489,7 +489,7 @@ TEST_F(InGameControllerTest, TheSpeedButtonsAndKeysPostTheSpeedCommandsAndThePau
         if (test.iKey != 0)
             Key(test.iKey, 0x102);
         else
-            Press(CInputEvent::_BUTTON_LEFT_, test.iX, 12);
+            Press(CInputEvent::_BUTTON_LEFT_, test.iX, 60);
         Frame(0.0);
         ASSERT_EQ(1, posted.GetCount()) << test.iX << " " << test.iKey;
         EXPECT_EQ(test.iType, posted.GetHead()->GetValue()->GetType());
@@ -497,7 +497,7 @@ TEST_F(InGameControllerTest, TheSpeedButtonsAndKeysPostTheSpeedCommandsAndThePau
     const int iSpeed = GetGameState().GetSpeed();
     posted.DeleteAll();
     EXPECT_TRUE(_pIdler->IsPaused());
-    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 60);
     Frame(0.0);
     EXPECT_FALSE(_pIdler->IsPaused());
     EXPECT_EQ(0, posted.GetCount()) << "a single-player pause went out as a command";
@@ -545,12 +545,12 @@ TEST_F(InGameClientTest, WithoutAuthorityTheSpeedButtonsAreDisabledAndPlusAndMin
     Key('+', 0x102);
     Key('-', 0x102);
     Frame(0.0);
-    Press(CInputEvent::_BUTTON_LEFT_, 960, 12);
+    Press(CInputEvent::_BUTTON_LEFT_, 960, 60);
     Frame(0.0);
     EXPECT_EQ(0, _pPosted->GetCount());
     // The pause goes out as the command and leaves the flag to its execution.
     const bool bPaused = _pIdler->IsPaused();
-    Press(CInputEvent::_BUTTON_LEFT_, 924, 12);
+    Press(CInputEvent::_BUTTON_LEFT_, 924, 60);
     Frame(0.0);
     ASSERT_EQ(1, _pPosted->GetCount());
     EXPECT_EQ(CPauseGameCommand::_TYPE_, _pPosted->GetHead()->GetValue()->GetType());

@@ -119,17 +119,19 @@ namespace
 
     std::string Empire()
     {
-        // Electors (48 pixels) centred on x 300 of the window, their candidates (32) below,
-        // members (32) in rows of 15 under them.
-        return Frame("hre_window", 212, 96, 600, 470,
-                     {SquareButton("close_button", 564, 4), Label("hre_title", 16, 12, 300, "HRE_WINDOW_TITLE"), Shield("emperor_shield", 268, 36),
-                      Instant("emperor_label", 16, 106, 568, "centre")},
+        // Every shield is drawn at its full 50 by 56 pixels (the scale moves it up only), so the
+        // rows step 56 apart: the electors centred on x 440 of the window, their relations
+        // under them, their candidates below, the members in rows of 15 (834 pixels) under
+        // those. A member's name is its tooltip's.
+        return Frame("hre_window", 72, 96, 880, 470,
+                     {SquareButton("close_button", 844, 4), Label("hre_title", 16, 12, 300, "HRE_WINDOW_TITLE"), Shield("emperor_shield", 408, 36),
+                      Instant("emperor_label", 16, 106, 848, "centre")},
                      true) +
                "\t" + Shield("member_shield", 0, 0, "0.5") + "\n\t" + Shield("elector_shield", 0, 0, "0.75") + "\n\t" +
                Shield("elector_vote_shield", 0, 0, "0.5") + "\n\t" + Instant("relation", 0, 0, 48, "centre") + "\n\t" +
-               PositionType("elector_shield_position", 276, 136) + "\n\t" + PositionType("elector_shield_offset", 56, 0) + "\n\t" +
-               PositionType("elector_vote_position", 284, 212) + "\n\t" + PositionType("elector_relation_position", 0, 188) + "\n\t" +
-               PositionType("member_shield_position", 284, 270) + "\n\t" + PositionType("member_shield_offset", 36, 0) + "\n";
+               PositionType("elector_shield_position", 408, 136) + "\n\t" + PositionType("elector_shield_offset", 56, 0) + "\n\t" +
+               PositionType("elector_vote_position", 408, 236) + "\n\t" + PositionType("elector_relation_position", 8, 184) + "\n\t" +
+               PositionType("member_shield_position", 408, 300) + "\n\t" + PositionType("member_shield_offset", 56, 0) + "\n";
     }
 
     std::string Papacy()

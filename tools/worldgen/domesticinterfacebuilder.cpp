@@ -158,11 +158,11 @@ namespace
     std::string Leaders()
     {
         return Window(1, "domesticpanel_leaders", TAB_X, TAB_Y, TAB_WIDTH, TAB_HEIGHT,
-                      {Captioned("button_recruit_general", 8, 8, 156, "RECRUIT_GENERAL"),
-                       Captioned("button_recruit_admiral", 8, 36, 156, "RECRUIT_ADMIRAL"),
-                       Captioned("button_recruit_explorer", 170, 8, 156, "RECRUIT_EXPLORER"),
-                       Captioned("button_recruit_davadirezoze", 170, 36, 156, "RECRUIT_DAVADIREZOZE"),
-                       Captioned("button_makerulergeneral", 332, 8, 156, "RULER_TO_GENERAL"),
+                      {Captioned("button_recruit_general", 8, 8, 164, "RECRUIT_GENERAL"),
+                       Captioned("button_recruit_admiral", 8, 36, 164, "RECRUIT_ADMIRAL"),
+                       Captioned("button_recruit_explorer", 176, 8, 164, "RECRUIT_EXPLORER"),
+                       Captioned("button_recruit_davadirezoze", 176, 36, 164, "RECRUIT_DAVADIREZOZE"),
+                       Captioned("button_makerulergeneral", 344, 8, 144, "RULER_TO_GENERAL"),
                        Instant("landtradition_label", 8, 72, 120), Label("landtradition_value", 130, 72, 60),
                        Instant("navaltradition_label", 250, 72, 120), Label("navaltradition_value", 372, 72, 60),
                        Icon("fire_icon", 268, 100, "GFX_leader_columns", 1),
@@ -230,7 +230,7 @@ namespace
         // The rows' texts show their keys until the game writes its own.
         return Window(1, "domestic_entry", 0, 0, 180, 18, {Instant("text", 0, 0, 180, 20, "CV_STATUS_LABEL")}) +
                Window(1, "domesticpanel_relation_entry", 0, 0, 240, 20,
-                      {Instant("name", 0, 0, 190, 20, "CV_SORT_NATION"), Instant("value", 196, 0, 44, 20, "CV_SORT_RELATION")}) +
+                      {Instant("name", 0, 0, 150, 20, "CV_SORT_NATION"), Instant("value", 154, 0, 86, 20, "CV_SORT_RELATION")}) +
                Window(1, "domesticpanel_vassal_selection_entry", 0, 0, 460, 44,
                       {Button("vassal_selection_button", 2, 2, "GFX_shield"), Instant("name", 72, 2, 380),
                        Instant("provinces", 72, 22, 380)});

@@ -136,7 +136,8 @@ namespace
                       {TextButton("newgame_tab", "SETUP_NEW_GAME", 20, 64), TextButton("savedgame_tab", "SETUP_SAVED_GAME", 180, 64),
                        Instant("year_label", 362, 20, 300, "centre", "Serif_16"),
                        Instant("scenario_description", 20, 560, 660),
-                       ListBox("chatlog", 360, 600, 320, 100), EditBox("lobby_chat_edit", 360, 704, 320),
+                       // The chat under the country's panel, clear of the bookmark's shields.
+                       ListBox("chatlog", 700, 556, 304, 128), EditBox("lobby_chat_edit", 700, 688, 304),
                        TextButton("back_button", "FE_BACK", 20, 716), TextButton("play_button", "FE_PLAY", 844, 716)},
                       {sBookmarks, sSaves, sDate, sNation, sNoPlayer, sMultiplayer});
     }
@@ -153,9 +154,10 @@ namespace
                      Instant("date", 104, 34, 190)});
         s += "\t" + Icon("shield", "GFX_shield", 0, 0) + "\n";
         s += "\t" + Icon("war_shield", "GFX_shield", 0, 0) + "\n";
-        // The bookmark shields stand in a row centred above the screen's foot; the war and ally
-        // rows are centred this far left of the screen's right edge.
-        s += "\t" + PositionType("shield_position", 0, -200) + "\n";
+        // The bookmark shields stand in a row centred above the screen's foot, under the
+        // bookmark's description and left of the chat; the war and ally rows are centred this
+        // far left of the screen's right edge.
+        s += "\t" + PositionType("shield_position", -24, -184) + "\n";
         s += "\t" + PositionType("shield_offset", 64, 0) + "\n";
         s += "\t" + PositionType("warshield_position", -170, 380) + "\n";
         s += "\t" + PositionType("alliesshield_position", -170, 440) + "\n";

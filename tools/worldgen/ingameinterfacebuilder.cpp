@@ -108,9 +108,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Icon("topbar_bg", 0, 0, 1, "GFX_topbar_bg"),
             "guiButtonType = { name = \"player_shield\" quadTextureSprite = \"GFX_shield\" " + Pos(4, 0)
                 + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }",
-            Text("PlayerNationText", 72, 10, 100), Icon("icon_gold", 174, 4, 1, "GFX_topbar_gold"),
-            Text("text_gold", 206, 10, 50), Icon("icon_manpower", 258, 4, 1, "GFX_topbar_manpower"),
-            Text("text_manpower", 290, 10, 58)};
+            Text("PlayerNationText", 72, 10, 132), Icon("icon_gold", 206, 4, 1, "GFX_topbar_gold"),
+            Text("text_gold", 238, 10, 50), Icon("icon_manpower", 290, 4, 1, "GFX_topbar_manpower"),
+            Text("text_manpower", 322, 10, 58)};
         const char* const apEnvoys[6][3] = {{"icon_stability", "text_stability", "stability"},
                                             {"icon_settler", "text_settlers", "settler"},
                                             {"icon_merchant", "text_merchants", "merchant"},
@@ -119,15 +119,17 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                             {"icon_diplomat", "text_diplomats", "diplomat"}};
         for (int i = 0; i < 6; ++i)
         {
-            asTopBar.push_back(Icon(apEnvoys[i][0], 350 + i * 58, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
-            asTopBar.push_back(Text(apEnvoys[i][1], 384 + i * 58, 10, 24));
+            asTopBar.push_back(Icon(apEnvoys[i][0], 382 + i * 56, 4, 1, std::string("GFX_topbar_") + apEnvoys[i][2]));
+            asTopBar.push_back(Text(apEnvoys[i][1], 414 + i * 56, 10, 24));
         }
         asTopBar.push_back(Icon("speed_indicator", 988, 4, 1, "GFX_speed_indicator"));
-        // The envoys stand closer so the date keeps its width beside the treasury and manpower icons.
-        asTopBar.push_back(Text("DateText", 706, 10, 170));
-        asTopBar.push_back(Button("button_speeddown", 880, 4));
-        asTopBar.push_back(Button("button_pause", 916, 4));
-        asTopBar.push_back(Button("button_speedup", 952, 4));
+        // The longest date ("Wednesday 28, September 1453") takes 232 pixels: the bar keeps the
+        // indicator of the speed beside it and the speed buttons go under it, left of the
+        // outliner's button.
+        asTopBar.push_back(Text("DateText", 726, 10, 258));
+        asTopBar.push_back(Button("button_speeddown", 880, 44));
+        asTopBar.push_back(Button("button_pause", 916, 44));
+        asTopBar.push_back(Button("button_speedup", 952, 44));
         // Nothing else tells a player that a right click chooses what the outliner lists.
         asTopBar.push_back(WithTooltip(Button("button_outliner", 988, 44), "ToolTip", "OUTLINER_BUTTON_TIP",
                                        "OUTLINER_BUTTON_TIP_DELAYED"));
@@ -139,8 +141,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                           Button("button_home", 152, 8), Button("button_goto", 188, 8),
                                           Button("zoom_in", 224, 8),    Button("zoom_out", 260, 8),
                                           Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200),
-                                          // The chat's shown lines, above the map under the top bar.
-                                          "listBoxType = { name = \"chat_list\" " + Pos(-374, -600) + " " + Size(520, 230)
+                                          // The chat's shown lines, above the map under the row of
+                                          // alert icons, between the selected units and the outliner.
+                                          "listBoxType = { name = \"chat_list\" " + Pos(-188, -568) + " " + Size(360, 200)
                                               + " borderSize = { x = 0 y = 0 } spacing = 0 }"};
     for (int i = 1; i <= 6; ++i)
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
@@ -209,7 +212,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
             Icon("province_religion_icon", 8, 58, 0, "GFX_province_icons"),
             Text("provincetext_culture_label", 28, 56, 68, "PV_CULTURE"), Text("provincetext_culture_value", 100, 56, 148),
             Text("provincetext_capital_label", 8, 74, 88, "PV_CAPITAL"), Text("provincetext_capital_value", 100, 74, 148),
-            Text("provincetext_centeroftrade_label", 8, 94, 88, "PV_COT"),
+            Text("provincetext_centeroftrade_label", 8, 94, 92, "PV_COT"),
             CaptionButton("Center_of_trade_button", 100, 92, 148, "PV_COT"),
             Text("provincetext_tax_label", 8, 120, 88, "PV_TAX"), Text("provincetext_tax_value", 100, 120, 60),
             Text("provincetext_production_label", 8, 138, 88, "PV_PRODUCTION"),

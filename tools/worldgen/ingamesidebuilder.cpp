@@ -19,7 +19,7 @@ void CInGameSideInterfaceBuilder::Write(const fs::path& gameDir) const
     out << "# Where the in-game screen lists its selected units, written by the world generator.\n"
            "# Positions are for a 1024 x 768 screen.\n"
            "guiTypes = {\n";
-    out << "\tpositionType = { name = \"unitlist_start\" " << Pos(8, 48) << " }\n";
+    out << "\tpositionType = { name = \"unitlist_start\" " << Pos(8, 80) << " }\n";
     out << "\tpositionType = { name = \"unitlist_offset\" " << Pos(0, 40) << " }\n";
     out << "}\n";
 

@@ -48,11 +48,11 @@ guiTypes = {
 	windowType = {
 		name = "chat_entry"
 		position = { x = 0 y = 0 }
-		size = { x = 480 y = 22 }
+		size = { x = 360 y = 22 }
 		moveable = 0
 		iconType = { name = "shield" spriteType = "GFX_shield" position = { x = 0 y = 0 } scale = 0.33 }
-		instantTextBoxType = { name = "text_shadow" font = "Main_14" position = { x = 25 y = 3 } maxWidth = 454 maxHeight = 200 format = left }
-		instantTextBoxType = { name = "text" font = "Main_14" position = { x = 24 y = 2 } maxWidth = 454 maxHeight = 200 format = left }
+		instantTextBoxType = { name = "text_shadow" font = "Main_14" position = { x = 25 y = 3 } maxWidth = 334 maxHeight = 200 format = left }
+		instantTextBoxType = { name = "text" font = "Main_14" position = { x = 24 y = 2 } maxWidth = 334 maxHeight = 200 format = left }
 	}
 }
 )";

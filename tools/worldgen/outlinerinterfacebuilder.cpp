@@ -58,8 +58,9 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
     out << "# The outliner, its rows and its configuration window, written by the world generator.\n"
            "# Positions are for a 1024 x 768 screen.\n"
            "guiTypes = {\n";
-    // The list sizes itself to its rows; the strip stands under it.
-    out << Window(1, "outliner", 800, 64, 224, 420, false,
+    // The list sizes itself to its rows; the strip stands under it. It starts under the row of
+    // the speed and outliner buttons.
+    out << Window(1, "outliner", 800, 80, 224, 420, false,
                   {"textBoxType = { name = \"outliner_title\" font = \"Main_14\" " + Pos(4, 0)
                        + " maxWidth = 200 maxHeight = 20 format = left text = \"OUTLINER_TITLE\" }",
                    "listBoxType = { name = \"outliner_list\" " + Pos(0, 20) + " " + Size(ROW_WIDTH, 352)

@@ -69,7 +69,8 @@ namespace
     const char* const DARK = "30 34 44 255";
     const char* const LIGHT = "230 220 190 255";
 
-    // The entry of one selected unit: 340 by 38, two lines, stacked 40 apart by "unitlist_offset".
+    // The entry of one selected unit: 420 by 38, two lines, stacked 40 apart by "unitlist_offset"
+    // under the row of alert icons. The location holds the longest province name.
     void UnitPanel(std::ostringstream& out)
     {
         std::ostringstream embarked;
@@ -79,15 +80,15 @@ namespace
                false);
         std::string sEmbarked = embarked.str();
         sEmbarked.pop_back();
-        Window(out, 1, "unitpanel", 8, 48, 340, 38,
+        Window(out, 1, "unitpanel", 8, 80, 420, 38,
                {Square("unit_type", 3, 3, "GFX_unit_kind"), SmallEdit("unitname", 38, 2, 140),
-                Text("unitlocation", 182, 2, 90), Icon("leader_types", "GFX_leader_types", 276, 2),
-                Square("remove_unit_from_selection_button", 318, 2, "GFX_unit_small_button"),
+                Text("unitlocation", 182, 2, 170), Icon("leader_types", "GFX_leader_types", 356, 2),
+                Square("remove_unit_from_selection_button", 398, 2, "GFX_unit_small_button"),
                 Text("unitstrength", 38, 20, 56), Text("unitattrition", 96, 20, 34),
                 Icon("unit_morale", "GFX_unit_morale", 132, 20), Text("unitleader", 144, 20, 80), sEmbarked,
-                Square("disbandbutton", 282, 20, "GFX_unit_small_button"),
-                Square("newunitbutton", 300, 20, "GFX_unit_small_button"),
-                Square("leader_button", 318, 20, "GFX_unit_small_button")},
+                Square("disbandbutton", 362, 20, "GFX_unit_small_button"),
+                Square("newunitbutton", 380, 20, "GFX_unit_small_button"),
+                Square("leader_button", 398, 20, "GFX_unit_small_button")},
                true);
     }
 

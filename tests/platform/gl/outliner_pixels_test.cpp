@@ -122,17 +122,17 @@ TEST_F(OutlinerPixelsTest, TheOutlinerWithRowsAndItsConfiguration)
         pRow->GetWindow()->FindCheckBox("outliner_checkbox")->UpdateLook();
     DrawScreen("outliner");
 
-    // The rows' texts stand at the outliner's place, 16 high each, nothing left of it; the
-    // strip lies right under the seventh row.
+    // The rows' texts stand at the outliner's place (its list 20 under its top at y 80), 16
+    // high each, nothing left of it; the strip lies right under the seventh row.
     int iInside = 0;
     int iOutside = 0;
-    CountLit(800, 84, 800 + 208, 84 + 7 * 16, 0, iInside, iOutside);
+    CountLit(800, 100, 800 + 208, 100 + 7 * 16, 0, iInside, iOutside);
     EXPECT_GT(iInside, 500);
     for (int i = 0; i < 7; ++i)
-        EXPECT_FALSE(Lit(At(790, 84 + i * 16 + 8))) << i;
-    CountLit(800, 84 + 7 * 16, 800 + 200, 84 + 8 * 16, 0, iInside, iOutside);
+        EXPECT_FALSE(Lit(At(790, 100 + i * 16 + 8))) << i;
+    CountLit(800, 100 + 7 * 16, 800 + 200, 100 + 8 * 16, 0, iInside, iOutside);
     EXPECT_GT(iInside, 200 * 16 / 2);
-    EXPECT_FALSE(Lit(At(900, 84 + 9 * 16)));
+    EXPECT_FALSE(Lit(At(900, 100 + 9 * 16)));
     // The configuration plate in the middle, its first box checked.
     CountLit(312, 120, 712, 580, 0, iInside, iOutside);
     EXPECT_GT(iInside, 400 * 460 / 2);
@@ -169,13 +169,13 @@ TEST_F(OutlinerPixelsTest, TheRowsOfWorkTradeAndUnits)
     {
         int iInside = 0;
         int iOutside = 0;
-        CountLit(800, 84 + i * 16, 800 + 208, 84 + (i + 1) * 16, 0, iInside, iOutside);
+        CountLit(800, 100 + i * 16, 800 + 208, 100 + (i + 1) * 16, 0, iInside, iOutside);
         EXPECT_GT(iInside, 100) << i;
     }
     // The moving army's green arrow stands right of its name; the other army shows none.
     auto green = [&](int iRow) {
         int iCount = 0;
-        for (int y = 84 + iRow * 16; y < 84 + (iRow + 1) * 16; ++y)
+        for (int y = 100 + iRow * 16; y < 100 + (iRow + 1) * 16; ++y)
             for (int x = 800 + 116; x < 800 + 140; ++x)
             {
                 const std::uint32_t iPixel = At(x, y);
