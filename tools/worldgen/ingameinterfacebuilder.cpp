@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diplomacyinterfacebuilder.h"
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "provincepagesbuilder.h"
 #include "worldfiles.h"
@@ -21,7 +22,7 @@ namespace
     // A square face of four frames (normal, pressed, over, disabled).
     std::string Button(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // A button type given a tooltip box of the type and its two texts (shown after half a
@@ -35,6 +36,13 @@ namespace
             sButton.replace(iAt, sNone.size(), "tooltip = \"" + sBoxType + "\" tooltipText = \"" + sText
                                                    + "\" delayedTooltipText = \"" + sDelayedText + "\"");
         return sButton;
+    }
+    // A window's plate, named by the window's "background", so that its text reads over the map.
+    std::string Plate(const std::string& sName, int iWidth, int iHeight)
+    {
+        return "background = \"" + sName + "\" guiButtonType = { name = \"" + sName
+               + "\" quadTextureSprite = \"GFX_standard_window_background\" " + Pos(0, 0) + " " + Size(iWidth, iHeight)
+               + " tooltip = \"NOTOOLTIP\" }";
     }
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
@@ -146,12 +154,12 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
     Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
            {Nested("messagelog_window", -400, -40, 400, 160,
-                   {Button("closebutton", 364, 4),
+                   {Plate("messagelog_bg", 400, 160), Button("closebutton", 364, 4),
                     // The rows are "logtext" windows of messages.gui.
                     "listBoxType = { name = \"messagelog\" " + Pos(4, 36) + " " + Size(392, 120)
                         + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
-                   {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
+                   {Plate("chat_bg", 400, 160), Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
                     Button("all", 80, 124),
                     "editBoxType = { name = \"chat_message\" textureFile = \"gfx/interface/editbox.tga\" font = "
                     "\"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(8, 94) + " " + Size(384, 24)
@@ -171,7 +179,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
            {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
     Window(out, 1, "endgame_dialog", 312, 284, 400, 200,
-           {Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368), Button("quit_button", 184, 150)});
+           {Plate("endgame_bg", 400, 200), Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368),
+            Button("quit_button", 184, 150)});
 
     // The message settings popup of one message type: its title, where its messages appear
     // (log, popup, map text), OK and Cancel; placed by its opener.
