@@ -232,7 +232,7 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
            "maxHeight = 20 format = centre orientation = \"CENTER\" }\n";
     // The front end's tooltip box, on the plate of the in-game one.
     out << "\ttextBoxType = { name = \"ToolTip\" font = \"Main_14\" textureFile = \"gfx/interface/tooltip.tga\" "
-           "position = { x = 0 y = 0 } maxWidth = 300 maxHeight = 20 borderSize = { x = 4 y = 4 } format = left }\n";
+           "position = { x = 0 y = 0 } maxWidth = 300 maxHeight = 20 borderSize = { x = 6 y = 4 } format = left }\n";
 
     {
         const std::string sGame = Window(2, "menu_settings_GAME", 20, 60, 460, 300, false,

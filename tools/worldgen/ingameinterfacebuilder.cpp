@@ -44,6 +44,11 @@ namespace
                + "\" quadTextureSprite = \"GFX_standard_window_background\" " + Pos(0, 0) + " " + Size(iWidth, iHeight)
                + " tooltip = \"NOTOOLTIP\" }";
     }
+    // A domestic tab's button, named in its own box by the heading it opens.
+    std::string Tab(const std::string& sName, int iX, const std::string& sHeading)
+    {
+        return WithTooltip(Button(sName, iX, 8), "ToolTip", sHeading, sHeading);
+    }
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
         std::string s = "textBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
@@ -133,9 +138,14 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         asTopBar.push_back(Icon("speed_indicator", 988, 4, 1, "GFX_speed_indicator"));
         // The envoys stand closer so the date keeps its width beside the treasury and manpower icons.
         asTopBar.push_back(Text("DateText", 706, 10, 170));
-        asTopBar.push_back(Button("button_speeddown", 880, 4));
-        asTopBar.push_back(Button("button_pause", 916, 4));
-        asTopBar.push_back(Button("button_speedup", 952, 4));
+        // The speed buttons explain themselves where they work; a multiplayer client's are
+        // disabled, which hides these boxes, and the screen's own tooltip says why.
+        asTopBar.push_back(WithTooltip(Button("button_speeddown", 880, 4), "ToolTip", "SPEED_DOWN_TIP",
+                                       "SPEED_DOWN_TIP_DELAYED"));
+        asTopBar.push_back(WithTooltip(Button("button_pause", 916, 4), "ToolTip", "PAUSE_BUTTON_TIP",
+                                       "PAUSE_BUTTON_TIP_DELAYED"));
+        asTopBar.push_back(WithTooltip(Button("button_speedup", 952, 4), "ToolTip", "SPEED_UP_TIP",
+                                       "SPEED_UP_TIP_DELAYED"));
         // Nothing else tells a player that a right click chooses what the outliner lists.
         asTopBar.push_back(WithTooltip(Button("button_outliner", 988, 44), "ToolTip", "OUTLINER_BUTTON_TIP",
                                        "OUTLINER_BUTTON_TIP_DELAYED"));
@@ -146,7 +156,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                           Button("hre_button", 80, 8),  Button("vatican_button", 116, 8),
                                           Button("button_home", 152, 8), Button("button_goto", 188, 8),
                                           Button("zoom_in", 224, 8),    Button("zoom_out", 260, 8),
-                                          Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200),
+                                          WithTooltip(Button("OPENbutton", 296, 8), "ToolTip", "MESSAGELOG_BUTTON_TIP", "MESSAGELOG_BUTTON_TIP"), Text("mapmode_name", 8, 84, 200),
                                           // The chat's shown lines, above the map under the top bar.
                                           "listBoxType = { name = \"chat_list\" " + Pos(-374, -600) + " " + Size(520, 230)
                                               + " borderSize = { x = 0 y = 0 } spacing = 0 }"};
@@ -159,8 +169,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                     "listBoxType = { name = \"messagelog\" " + Pos(4, 36) + " " + Size(392, 120)
                         + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
-                   {Plate("chat_bg", 400, 160), Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
-                    Button("all", 80, 124),
+                   {Plate("chat_bg", 400, 160), Button("closebutton", 364, 4), WithTooltip(Button("allies", 8, 124), "ToolTip", "CHAT_ALLIES_TIP", "CHAT_ALLIES_TIP"),
+                    WithTooltip(Button("enemies", 44, 124), "ToolTip", "CHAT_ENEMIES_TIP", "CHAT_ENEMIES_TIP"),
+                    WithTooltip(Button("all", 80, 124), "ToolTip", "CHAT_ALL_TIP", "CHAT_ALL_TIP"),
                     "editBoxType = { name = \"chat_message\" textureFile = \"gfx/interface/editbox.tga\" font = "
                     "\"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(8, 94) + " " + Size(384, 24)
                         + " orientation = \"UPPER_LEFT\" }"})});
@@ -168,9 +179,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     // The domestic panel: its background, the seven tab buttons and the heading; each tab's
     // page is a window of its own over the panel's body, empty until its contents exist.
     Window(out, 1, "domesticpanel", 256, 120, 512, 512,
-           {Icon("domesticpanel_bg", 0, 0, 1, "GFX_domesticpanel_bg"), Button("tab_overview", 8, 8),
-            Button("tab_policies", 44, 8), Button("tab_economy", 80, 8), Button("tab_court", 116, 8),
-            Button("tab_military", 152, 8), Button("tab_religion", 188, 8), Button("tab_leaders", 224, 8),
+           {Icon("domesticpanel_bg", 0, 0, 1, "GFX_domesticpanel_bg"), Tab("tab_overview", 8, "HEADER_OVERVIEW"),
+            Tab("tab_policies", 44, "HEADER_POLICIES"), Tab("tab_economy", 80, "HEADER_ECONOMY"),
+            Tab("tab_court", 116, "HEADER_COURT"), Tab("tab_military", 152, "HEADER_MILITARY"),
+            Tab("tab_religion", 188, "HEADER_RELIGION"), Tab("tab_leaders", 224, "HEADER_LEADER"),
             Text("domestictext_menuname", 272, 14, 232)});
     // The overview, court and leaders tabs are the domestic builder's; the policies, economy
     // and military tabs the domestic pages builder's; the religion tab the country windows'.
