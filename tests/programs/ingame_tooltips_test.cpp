@@ -191,12 +191,16 @@ protected:
 };
 }
 
-// Single player: the speed buttons, which the dispatch leaves silent here, and the message
-// log's button name what they do in their own box once the pointer rests, and say more
-// two seconds on.
-TEST_F(InGameButtonBoxTest, TheSpeedAndMessageLogButtonsSayWhatTheyDoInTheirOwnBox)
+// Single player: the speed buttons, which the dispatch leaves silent here, the message log's
+// button and the domestic tabs name what they do in their own box once the pointer rests,
+// and say more two seconds on; the box stands beside the button where it is drawn, inside
+// whichever window holds it, over the open panel.
+TEST_F(InGameButtonBoxTest, TheSpeedMessageLogAndTabButtonsSayWhatTheyDoInTheirOwnBox)
 {
     CScreenPointer pointer(*_pIdler, _mouse, [this] { Frame(0.0); });
+    _pIdler->ToggleDomesticPanel();
+    Frame(0.0);
+    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
     const struct
     {
         CWindow* pWindow;
@@ -208,6 +212,7 @@ TEST_F(InGameButtonBoxTest, TheSpeedAndMessageLogButtonsSayWhatTheyDoInTheirOwnB
         {_pIdler->GetTopBar(), "button_pause", "PAUSE_BUTTON_TIP", "PAUSE_BUTTON_TIP_DELAYED"},
         {_pIdler->GetTopBar(), "button_speedup", "SPEED_UP_TIP", "SPEED_UP_TIP_DELAYED"},
         {_pIdler->GetMenuBar(), "OPENbutton", "MESSAGELOG_BUTTON_TIP", "MESSAGELOG_BUTTON_TIP"},
+        {_pIdler->GetDomesticPanel(), "tab_economy", "HEADER_ECONOMY", "HEADER_ECONOMY"},
     };
     for (const auto& c : aCases)
     {
@@ -225,6 +230,13 @@ TEST_F(InGameButtonBoxTest, TheSpeedAndMessageLogButtonsSayWhatTheyDoInTheirOwnB
         const std::string sText = pBox->GetText().ToStdString();
         EXPECT_EQ(Text(c.pKey), sText);
         EXPECT_NE(c.pKey, sText) << "a text of its own";
+        const CPoint16 button = pButton->GetScreenPosition();
+        const CPoint16 box = pBox->GetPosition();
+        EXPECT_EQ(static_cast<std::int16_t>(button.y) + 10, static_cast<std::int16_t>(box.y));
+        EXPECT_TRUE(static_cast<std::int16_t>(box.x) == static_cast<std::int16_t>(button.x) + 30
+                    || static_cast<std::int16_t>(box.x) + pBox->GetSize().x <= static_cast<std::int16_t>(button.x))
+            << box.x << " beside " << button.x;
+        EXPECT_EQ(pButton, CGuiManager::GetInstance()->GetHovered()) << "the box covers the button";
         Frame(2.0);
         Frame(0.0);
         EXPECT_EQ(Text(c.pDelayedKey), pBox->GetText().ToStdString());
