@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    // A square face of four frames (normal, pressed, over, disabled).
+    // A square face of four frames (normal, pressed, over, disabled) with the picture of its name.
     std::string Button(const std::string& sName, int iX, int iY)
     {
         return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
