@@ -304,14 +304,16 @@ void CMultiSpriteButton::ShowHover()
     if (_pClock->Now() == 0.0)
         _pClock->Start();
     const double t = _pClock->Now();
+    // Beside the button where it is drawn: its own position is its window's.
+    const CPoint16 at = _pDisplay != nullptr ? GetScreenPosition() : _Position;
     if (t > 0.5 && t < 2.0)
     {
-        PlaceTooltip(_pTooltip, _sTooltipText, _Position);
+        PlaceTooltip(_pTooltip, _sTooltipText, at);
         ShowTooltip(_pTooltip, true);
     }
     else if (t > 2.0)
     {
-        PlaceTooltip(_pTooltip, _sDelayedTooltipText, _Position);
+        PlaceTooltip(_pTooltip, _sDelayedTooltipText, at);
         ShowTooltip(_pTooltip, true);
     }
 }

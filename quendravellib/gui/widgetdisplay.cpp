@@ -92,6 +92,9 @@ void ShowTooltip(CTextBox* pBox, bool bShow)
         return;
     if (bShow)
     {
+        // Over every window, also one brought up after the box was made (a panel opened since).
+        if (!pBox->IsShown())
+            pBox->BringToFront();
         pBox->Show();
         pBox->ShowText();
         return;

@@ -14,6 +14,7 @@
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/instanttextbox.h"
+#include "gui/multispritebutton.h"
 #include "gui/scrollbar.h"
 #include "render/graphics.h"
 #include "shell/graphicssettings.h"
@@ -33,6 +34,14 @@ namespace
     const char* const VIDEO = "menu_settings_VIDEO";
     const char* const AUDIO = "menu_settings_AUDIO";
     const char* const CONTROLS = "menu_settings_CONTROLS";
+    // The tab buttons and their pages; the current tab shows the selected face.
+    const struct
+    {
+        const char* _pButton;
+        const char* _pPage;
+    } TABS[] = {{"settings_tab_1", GAME}, {"settings_tab_2", VIDEO}, {"settings_tab_3", AUDIO}, {"settings_tab_4", CONTROLS}};
+    const char* const TAB = "GFX_standard_button_text";
+    const char* const SELECTED_TAB = "GFX_selected_tab_text";
     const char* const MODE_BUTTONS[2] = {"decrease_resolution_button", "increase_resolution_button"};
     const char* const RATE_BUTTONS[2] = {"decrease_refreshrate_button", "increase_refreshrate_button"};
     const char* const MULTISAMPLE_BUTTONS[2] = {"decrease_multisample_button", "increase_multisample_button"};
@@ -109,6 +118,7 @@ CSettingsMenu::CSettingsMenu(CGuiManager* pGuiManager, CScene* pRoot, CGraphics*
     _pWindow->HideChildWindows();
     if (_pPage != nullptr)
         _pPage->Show();
+    MarkTab();
 
     // The stored difficulty and autosave are read here only.
     _iDifficulty = GetQevSettings().GetDifficulty();
@@ -274,6 +284,16 @@ void CSettingsMenu::ShowPage(const char* pName)
     _pPage = FindPage(pName);
     if (_pPage != nullptr)
         _pPage->Show();
+    MarkTab();
+}
+
+void CSettingsMenu::MarkTab()
+{
+    // The tabs are captioned faces of one frame, so the current one changes its face.
+    for (std::size_t i = 0; i < std::size(TABS); ++i)
+        if (auto* pTab = dynamic_cast<CMultiSpriteButton*>(_pWindow != nullptr ? _pWindow->FindButton(TABS[i]._pButton)
+                                                                                 : nullptr))
+            pTab->SetSprite(_pPage != nullptr && _pPage == FindPage(TABS[i]._pPage) ? SELECTED_TAB : TAB);
 }
 
 void CSettingsMenu::ShowGamePage() { ShowPage(GAME); }

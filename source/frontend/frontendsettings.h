@@ -114,6 +114,8 @@ protected:
 private:
     CWindow* FindPage(const char* pName) const;
     void ShowPage(const char* pName);
+    // The current page's tab on its selected face, the others on the plain one.
+    void MarkTab();
     void SetValue(const char* pPage, const char* pName, const CString& sText);
     void ShowDisplayMode();
     void ShowDifficulty();

@@ -1,6 +1,7 @@
 // The in-game screen's tooltips on the bundled world: the dispatch's answers for the screen's
 // own elements (the common tooltips, composed rows, the domestic tab and
-// the province panel's hand-overs), where the map's record stands, and the box that shows it.
+// the province panel's hand-overs), where the map's record stands, and the box that shows it;
+// the icon buttons' own boxes, which say what a button does where the dispatch has no word.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,12 +15,14 @@
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
 #include "gui/icon.h"
+#include "gui/multispritebutton.h"
 #include "gui/textbox.h"
 #include "ingame/newgamestart.h"
 #include "ingame/qevidler.h"
 #include "outliner/valuetooltips.h"
 #include "panels/provincepanel.h"
 #include "render/graphics.h"
+#include "screenpointer.h"
 #include "shell/nullkeyboard.h"
 #include "shell/nullmouse.h"
 #include "shell/qevsettings.h"
@@ -169,6 +172,78 @@ TEST_F(InGameTooltipTest, TheProvincePanelsElementsGoToThePanelAndTheMapsRecordS
     EXPECT_FALSE(map._bBelow);
     EXPECT_EQ(pPanel->GetPosition().x + pPanel->GetSize().x / 2, map._nX);
     EXPECT_EQ(pPanel->GetPosition().y, map._nY);
+}
+
+namespace
+{
+class InGameButtonBoxTest : public CInGameTest<CQevIdler, CPointerMouse>
+{
+protected:
+    static std::string Text(const char* pKey)
+    {
+        return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()).ToStdString();
+    }
+    void Frame(double fSeconds)
+    {
+        Advance(fSeconds);
+        _pIdler->Update();
+    }
+};
+}
+
+// Single player: the speed buttons, which the dispatch leaves silent here, the message log's
+// button and the domestic tabs name what they do in their own box once the pointer rests,
+// and say more two seconds on; the box stands beside the button where it is drawn, inside
+// whichever window holds it, over the open panel.
+TEST_F(InGameButtonBoxTest, TheSpeedMessageLogAndTabButtonsSayWhatTheyDoInTheirOwnBox)
+{
+    CScreenPointer pointer(*_pIdler, _mouse, [this] { Frame(0.0); });
+    _pIdler->ToggleDomesticPanel();
+    Frame(0.0);
+    ASSERT_TRUE(_pIdler->IsDomesticPanelShown());
+    const struct
+    {
+        CWindow* pWindow;
+        const char* pButton;
+        const char* pKey;
+        const char* pDelayedKey;
+    } aCases[] = {
+        {_pIdler->GetTopBar(), "button_speeddown", "SPEED_DOWN_TIP", "SPEED_DOWN_TIP_DELAYED"},
+        {_pIdler->GetTopBar(), "button_pause", "PAUSE_BUTTON_TIP", "PAUSE_BUTTON_TIP_DELAYED"},
+        {_pIdler->GetTopBar(), "button_speedup", "SPEED_UP_TIP", "SPEED_UP_TIP_DELAYED"},
+        {_pIdler->GetMenuBar(), "OPENbutton", "MESSAGELOG_BUTTON_TIP", "MESSAGELOG_BUTTON_TIP"},
+        {_pIdler->GetDomesticPanel(), "tab_economy", "HEADER_ECONOMY", "HEADER_ECONOMY"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pButton);
+        ASSERT_NE(nullptr, c.pWindow);
+        auto* pButton = dynamic_cast<CMultiSpriteButton*>(c.pWindow->FindButton(c.pButton));
+        ASSERT_NE(nullptr, pButton);
+        CTextBox* pBox = pButton->GetTooltipBox();
+        ASSERT_NE(nullptr, pBox);
+        EXPECT_TRUE(_pIdler->GetTooltip(pButton)._sText.IsEmpty()) << "the dispatch stays silent";
+        ASSERT_TRUE(pointer.Hover(*pButton));
+        Frame(0.6);
+        Frame(0.0);
+        ASSERT_TRUE(pBox->IsShown());
+        const std::string sText = pBox->GetText().ToStdString();
+        EXPECT_EQ(Text(c.pKey), sText);
+        EXPECT_NE(c.pKey, sText) << "a text of its own";
+        const CPoint16 button = pButton->GetScreenPosition();
+        const CPoint16 box = pBox->GetPosition();
+        EXPECT_EQ(static_cast<std::int16_t>(button.y) + 10, static_cast<std::int16_t>(box.y));
+        EXPECT_TRUE(static_cast<std::int16_t>(box.x) == static_cast<std::int16_t>(button.x) + 30
+                    || static_cast<std::int16_t>(box.x) + pBox->GetSize().x <= static_cast<std::int16_t>(button.x))
+            << box.x << " beside " << button.x;
+        EXPECT_EQ(pButton, CGuiManager::GetInstance()->GetHovered()) << "the box covers the button";
+        Frame(2.0);
+        Frame(0.0);
+        EXPECT_EQ(Text(c.pDelayedKey), pBox->GetText().ToStdString());
+        pointer.MoveTo(CIntPair(512, 300));
+        Frame(0.0);
+        EXPECT_FALSE(pBox->IsShown());
+    }
 }
 
 TEST_F(InGameTooltipTest, TheBoxShowsTheHoveredElementsTextRaisedOntoItNearTheBottom)

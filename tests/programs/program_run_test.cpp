@@ -612,6 +612,45 @@ TEST_F(ProgramRunTest, TheGameMenuOpensOnItsPlate)
     EXPECT_GT(iPlate, iSamples * 9 / 10) << iPlate << " of " << iSamples;
 }
 
+// The settings window opened from the game menu stands on a plate of its own and marks its
+// current tab with the gold rim of the selected face: the video page first, the game page
+// once its tab is clicked, its rim left of the video tab's.
+TEST_F(ProgramRunTest, TheSettingsWindowMarksItsCurrentTab)
+{
+    const fs::path script = _root / "settings.txt";
+    const fs::path video = _user / "video.bmp";
+    const fs::path game = _user / "game.bmp";
+    std::ofstream(script) << "frames 5\nclick menubar menu_button\nframes 5\nclick menu_panel menu_options_button\n"
+                             "frames 5\nscreenshot " << video.string() << "\nclick menu_settings settings_tab_1\n"
+                             "frames 5\nscreenshot " << game.string() << "\n";
+    const SRun run = Start(QEV_GAME_DIR, 300, {}, {{"QEV_START_TAG", "SWE"}, {"QEV_INPUT_SCRIPT", script.string()}});
+    ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
+    // The left ends of the gold rows as long as a tab: the top bar's rule runs the screen's
+    // width, a map mode's rim a button's.
+    const auto tabRims = [](const SShot& shot) {
+        std::vector<int> aiLeft;
+        for (int y = 0; y < shot._iHeight; ++y)
+            for (int x = 0, iRun = 0; x <= shot._iWidth; ++x)
+            {
+                const SRgb c = x < shot._iWidth ? shot.At(x, y) : SRgb{};
+                if (c.r > 200 && c.g > 160 && c.b < 110)
+                    ++iRun;
+                else
+                {
+                    if (iRun >= 90 && iRun <= 200 && std::find(aiLeft.begin(), aiLeft.end(), x - iRun) == aiLeft.end())
+                        aiLeft.push_back(x - iRun);
+                    iRun = 0;
+                }
+            }
+        return aiLeft;
+    };
+    const std::vector<int> aiVideo = tabRims(ReadShot(video));
+    const std::vector<int> aiGame = tabRims(ReadShot(game));
+    ASSERT_EQ(1u, aiVideo.size()) << "one tab marked";
+    ASSERT_EQ(1u, aiGame.size()) << "one tab marked";
+    EXPECT_LT(aiGame[0], aiVideo[0]);
+}
+
 // A tag that names no playable country: one error line, and the first screen stays.
 TEST_F(ProgramRunTest, AnUnknownStartTagIsRefusedWithOneErrorLine)
 {

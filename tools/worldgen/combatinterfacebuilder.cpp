@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "worldfiles.h"
 
@@ -30,7 +31,7 @@ namespace
     }
     std::string Close(int iX, int iY)
     {
-        return "guiButtonType = { name = \"closebutton\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = \"closebutton\" quadTextureSprite = \"" + ButtonIcons::Sprite("closebutton") + "\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string List(const std::string& sName, int iX, int iY, int iWidth, int iHeight)

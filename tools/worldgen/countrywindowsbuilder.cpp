@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "worldfiles.h"
 
@@ -40,7 +41,7 @@ namespace
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
         return "guiButtonType = { name = " + Quoted(sName) + " " + Pos(iX, iY) +
-               " quadTextureSprite = \"GFX_square_button\" clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
+               " quadTextureSprite = " + Quoted(ButtonIcons::Sprite(sName)) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // A small button drawn as an arrow (the scroll bars' own, with their four states).
     std::string ArrowButton(const std::string& sName, int iX, int iY, const std::string& sSprite)

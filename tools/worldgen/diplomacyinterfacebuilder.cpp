@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 
 namespace
@@ -26,7 +27,7 @@ namespace
     }
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(ButtonIcons::Sprite(sName)) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // Its caption is the game's; the type's text until then (a text sprite needs one for its font).

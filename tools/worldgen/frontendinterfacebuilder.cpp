@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "multiplayerinterfacebuilder.h"
 #include "worldfiles.h"
@@ -22,7 +23,7 @@ namespace
     }
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sKey = "",
@@ -33,6 +34,13 @@ namespace
         if (!sKey.empty())
             s += " text = \"" + sKey + "\"";
         return s + " }";
+    }
+    // A window's plate, named by the window's "background", so that its text reads over the map.
+    std::string Plate(const std::string& sName, int iWidth, int iHeight)
+    {
+        return "background = \"" + sName + "\" guiButtonType = { name = \"" + sName
+               + "\" quadTextureSprite = \"GFX_standard_window_background\" " + Pos(0, 0) + " " + Size(iWidth, iHeight)
+               + " tooltip = \"NOTOOLTIP\" }";
     }
     std::string Value(const std::string& sName, int iX, int iY)
     {
@@ -224,7 +232,9 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
            "maxHeight = 20 format = centre orientation = \"CENTER\" }\n";
     out << "\ttextBoxType = { name = \"CreditsTextBold\" font = \"Serif_16\" position = { x = 0 y = 0 } maxWidth = 600 "
            "maxHeight = 20 format = centre orientation = \"CENTER\" }\n";
-    out << "\t" << Text("ToolTip", 0, 0, 300) << "\n";
+    // The front end's tooltip box, on the plate of the in-game one.
+    out << "\ttextBoxType = { name = \"ToolTip\" font = \"Main_14\" textureFile = \"gfx/interface/tooltip.tga\" "
+           "position = { x = 0 y = 0 } maxWidth = 300 maxHeight = 20 borderSize = { x = 6 y = 4 } format = left }\n";
 
     {
         const std::string sGame = Window(2, "menu_settings_GAME", 20, 60, 460, 300, false,
@@ -251,7 +261,7 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
             {Text("scrollspeed_label", 0, 8, 160, "FE_SCROLLSPEED"), Slider("scrollspeed_slider", 170, 10, 50),
              Text("zoomspeed_label", 0, 48, 160, "FE_ZOOMSPEED"), Slider("zoomspeed_slider", 170, 50, 50)});
         out << Window(1, "menu_settings", 262, 134, 500, 440, true,
-                      {TextButton("settings_tab_1", "FE_TAB_GAME", 20, 16, 110), TextButton("settings_tab_2", "FE_TAB_VIDEO", 135, 16, 110),
+                      {Plate("menu_settings_bg", 500, 440), TextButton("settings_tab_1", "FE_TAB_GAME", 20, 16, 110), TextButton("settings_tab_2", "FE_TAB_VIDEO", 135, 16, 110),
                        TextButton("settings_tab_3", "FE_TAB_AUDIO", 250, 16, 110),
                        TextButton("settings_tab_4", "FE_TAB_CONTROLS", 365, 16, 110),
                        TextButton("BackButton", "FE_BACK", 20, 390), TextButton("ApplyButton", "FE_APPLY", 320, 390)},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "worldfiles.h"
 
@@ -21,7 +22,7 @@ namespace
     }
     std::string SquareButton(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string CheckBox(const std::string& sName, int iX, int iY)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diplomacyinterfacebuilder.h"
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "provincepagesbuilder.h"
 #include "worldfiles.h"
@@ -18,10 +19,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    // A square face of four frames (normal, pressed, over, disabled).
+    // A square face of four frames (normal, pressed, over, disabled) with the picture of its name.
     std::string Button(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     // A button type given a tooltip box of the type and its two texts (shown after half a
@@ -35,6 +36,18 @@ namespace
             sButton.replace(iAt, sNone.size(), "tooltip = \"" + sBoxType + "\" tooltipText = \"" + sText
                                                    + "\" delayedTooltipText = \"" + sDelayedText + "\"");
         return sButton;
+    }
+    // A window's plate, named by the window's "background", so that its text reads over the map.
+    std::string Plate(const std::string& sName, int iWidth, int iHeight)
+    {
+        return "background = \"" + sName + "\" guiButtonType = { name = \"" + sName
+               + "\" quadTextureSprite = \"GFX_standard_window_background\" " + Pos(0, 0) + " " + Size(iWidth, iHeight)
+               + " tooltip = \"NOTOOLTIP\" }";
+    }
+    // A domestic tab's button, named in its own box by the heading it opens.
+    std::string Tab(const std::string& sName, int iX, const std::string& sHeading)
+    {
+        return WithTooltip(Button(sName, iX, 8), "ToolTip", sHeading, sHeading);
     }
     std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
     {
@@ -127,9 +140,14 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         // indicator of the speed beside it and the speed buttons go under it, left of the
         // outliner's button.
         asTopBar.push_back(Text("DateText", 726, 10, 258));
-        asTopBar.push_back(Button("button_speeddown", 880, 44));
-        asTopBar.push_back(Button("button_pause", 916, 44));
-        asTopBar.push_back(Button("button_speedup", 952, 44));
+        // The speed buttons explain themselves where they work; a multiplayer client's are
+        // disabled, which hides these boxes, and the screen's own tooltip says why.
+        asTopBar.push_back(WithTooltip(Button("button_speeddown", 880, 44), "ToolTip", "SPEED_DOWN_TIP",
+                                       "SPEED_DOWN_TIP_DELAYED"));
+        asTopBar.push_back(WithTooltip(Button("button_pause", 916, 44), "ToolTip", "PAUSE_BUTTON_TIP",
+                                       "PAUSE_BUTTON_TIP_DELAYED"));
+        asTopBar.push_back(WithTooltip(Button("button_speedup", 952, 44), "ToolTip", "SPEED_UP_TIP",
+                                       "SPEED_UP_TIP_DELAYED"));
         // Nothing else tells a player that a right click chooses what the outliner lists.
         asTopBar.push_back(WithTooltip(Button("button_outliner", 988, 44), "ToolTip", "OUTLINER_BUTTON_TIP",
                                        "OUTLINER_BUTTON_TIP_DELAYED"));
@@ -140,7 +158,9 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                                           Button("hre_button", 80, 8),  Button("vatican_button", 116, 8),
                                           Button("button_home", 152, 8), Button("button_goto", 188, 8),
                                           Button("zoom_in", 224, 8),    Button("zoom_out", 260, 8),
-                                          Button("OPENbutton", 296, 8), Text("mapmode_name", 8, 84, 200),
+                                          WithTooltip(Button("OPENbutton", 296, 8), "ToolTip", "MESSAGELOG_BUTTON_TIP",
+                                                      "MESSAGELOG_BUTTON_TIP"),
+                                          Text("mapmode_name", 8, 84, 200),
                                           // The chat's shown lines, above the map under the row of
                                           // alert icons, between the selected units and the outliner.
                                           "listBoxType = { name = \"chat_list\" " + Pos(-188, -568) + " " + Size(360, 200)
@@ -149,13 +169,14 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
         asMenuBar.push_back(Button("mapmode_" + std::to_string(i), 8 + (i - 1) * 36, 46));
     Window(out, 1, "menubar", 624, 648, 400, 120, asMenuBar,
            {Nested("messagelog_window", -400, -40, 400, 160,
-                   {Button("closebutton", 364, 4),
+                   {Plate("messagelog_bg", 400, 160), Button("closebutton", 364, 4),
                     // The rows are "logtext" windows of messages.gui.
                     "listBoxType = { name = \"messagelog\" " + Pos(4, 36) + " " + Size(392, 120)
                         + " borderSize = { x = 2 y = 2 } scrollbarType = \"standardScrollbar\" spacing = 0 }"}),
             Nested("chat_window", -400, -40, 400, 160,
-                   {Button("closebutton", 364, 4), Button("allies", 8, 124), Button("enemies", 44, 124),
-                    Button("all", 80, 124),
+                   {Plate("chat_bg", 400, 160), Button("closebutton", 364, 4), WithTooltip(Button("allies", 8, 124), "ToolTip", "CHAT_ALLIES_TIP", "CHAT_ALLIES_TIP"),
+                    WithTooltip(Button("enemies", 44, 124), "ToolTip", "CHAT_ENEMIES_TIP", "CHAT_ENEMIES_TIP"),
+                    WithTooltip(Button("all", 80, 124), "ToolTip", "CHAT_ALL_TIP", "CHAT_ALL_TIP"),
                     "editBoxType = { name = \"chat_message\" textureFile = \"gfx/interface/editbox.tga\" font = "
                     "\"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(8, 94) + " " + Size(384, 24)
                         + " orientation = \"UPPER_LEFT\" }"})});
@@ -163,9 +184,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     // The domestic panel: its background, the seven tab buttons and the heading; each tab's
     // page is a window of its own over the panel's body, empty until its contents exist.
     Window(out, 1, "domesticpanel", 256, 120, 512, 512,
-           {Icon("domesticpanel_bg", 0, 0, 1, "GFX_domesticpanel_bg"), Button("tab_overview", 8, 8),
-            Button("tab_policies", 44, 8), Button("tab_economy", 80, 8), Button("tab_court", 116, 8),
-            Button("tab_military", 152, 8), Button("tab_religion", 188, 8), Button("tab_leaders", 224, 8),
+           {Icon("domesticpanel_bg", 0, 0, 1, "GFX_domesticpanel_bg"), Tab("tab_overview", 8, "HEADER_OVERVIEW"),
+            Tab("tab_policies", 44, "HEADER_POLICIES"), Tab("tab_economy", 80, "HEADER_ECONOMY"),
+            Tab("tab_court", 116, "HEADER_COURT"), Tab("tab_military", 152, "HEADER_MILITARY"),
+            Tab("tab_religion", 188, "HEADER_RELIGION"), Tab("tab_leaders", 224, "HEADER_LEADER"),
             Text("domestictext_menuname", 272, 14, 232)});
     // The overview, court and leaders tabs are the domestic builder's; the policies, economy
     // and military tabs the domestic pages builder's; the religion tab the country windows'.
@@ -174,7 +196,8 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
            {Text("desc", 8, 128, 224), Button("mergebutton", 8, 160), Button("reorganizebutton", 44, 160)});
     Window(out, 1, "diplomessageicons_window", 0, 728, 240, 40, {});
     Window(out, 1, "endgame_dialog", 312, 284, 400, 200,
-           {Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368), Button("quit_button", 184, 150)});
+           {Plate("endgame_bg", 400, 200), Text("headline", 16, 16, 368), Text("bodytext", 16, 56, 368),
+            Button("quit_button", 184, 150)});
 
     // The message settings popup of one message type: its title, where its messages appear
     // (log, popup, map text), OK and Cancel; placed by its opener.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flagbuilder.h"
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "worldfiles.h"
 
@@ -134,7 +135,7 @@ guitypes = {
 
 std::string Button(const std::string& sName, int iX, int iY)
 {
-    return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+    return "guiButtonType = { name = \"" + sName + "\" quadTextureSprite = \"" + ButtonIcons::Sprite(sName) + "\" " + Pos(iX, iY)
            + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
 }
 

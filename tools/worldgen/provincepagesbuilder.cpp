@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "interfaceartbuilder.h"
 #include "worldfiles.h"
@@ -16,7 +17,7 @@ namespace
 {
     std::string Square(const std::string& sName, int iX, int iY)
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = \"GFX_square_button\" " + Pos(iX, iY)
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(ButtonIcons::Sprite(sName)) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Caption(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)

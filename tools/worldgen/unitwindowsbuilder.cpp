@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buttoniconbuilder.h"
 #include "guiwriters.h"
 #include "interfaceartbuilder.h"
 #include "worldfiles.h"
@@ -29,9 +30,10 @@ namespace
         return "iconType = { name = " + Quoted(sName) + " spriteType = " + Quoted(sSprite) + " " + Pos(iX, iY)
                + " frame = " + std::to_string(iFrame) + " }";
     }
-    std::string Square(const std::string& sName, int iX, int iY, const std::string& sSprite = "GFX_square_button")
+    std::string Square(const std::string& sName, int iX, int iY, const std::string& sSprite = "")
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(sSprite) + " " + Pos(iX, iY)
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = "
+               + Quoted(sSprite.empty() ? ButtonIcons::Sprite(sName) : sSprite) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Captioned(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)

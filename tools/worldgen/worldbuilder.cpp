@@ -34,6 +34,7 @@
 
 #include "animationbuilder.h"
 #include "backendinterfacebuilder.h"
+#include "buttoniconbuilder.h"
 #include "cityviewbuilder.h"
 #include "combatinterfacebuilder.h"
 #include "cursorbuilder.h"
@@ -194,6 +195,7 @@ namespace
             _Flags.Write(_GameDir);
             CLedgerInterfaceBuilder(_Flags).Write(_GameDir);
             CLedgerIconBuilder(_DataDir).Write(_GameDir);
+            ButtonIcons::Write(_GameDir);
             CInGameInterfaceBuilder().Write(_GameDir);
             CGameMenuInterfaceBuilder().Write(_GameDir);
             CCombatInterfaceBuilder(CCombatInterfaceBuilder::ReadTerrainKeys(_DataDir / "map" / "terrain.txt")).Write(_GameDir);

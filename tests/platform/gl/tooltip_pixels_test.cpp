@@ -1,7 +1,7 @@
 // The tooltip box of the bundled interface drawn by the OpenGL back end under SDL's offscreen
 // driver with the bundled fonts: a record near the bottom of the screen raised onto its
-// anchor, one near the top hanging below it, and nothing left once the record is empty. Each
-// frame is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look.
+// anchor, one near the top hanging below it, nothing left once the record is empty, and the
+// box's dark plate under white text over a white ground. Each frame is saved as a bitmap in the temporary folder (QEV_SCREENSHOT_DIR when set) for a look.
 #include <gtest/gtest.h>
 
 #include "gui/textbox.h"
@@ -125,4 +125,35 @@ TEST_F(TooltipPixelsTest, AValueTooltipDrawsItsColouredSourcesUnderTheRuleOnceTh
     const CPoint16 rested = _pBox->GetTextSize();
     EXPECT_GT(rested.y, once.y + 2 * 14) << "the rule and two lines more";
     EXPECT_GT(yellow(rested), 40);
+}
+
+TEST_F(TooltipPixelsTest, TheTextStandsOnADarkPlateOverALightGround)
+{
+    // Snow: a white screen under the box.
+    _Display.Update(_pBox, Placed(300, 300, true), CIntPair(500, 400), 5.0, CIntPair(WIDTH, HEIGHT));
+    _pGraphics->BeginFrame(false);
+    _pGraphics->ClearToColor(255, 255, 255);
+    _pGraphics->RenderScreen(false);
+    _pGraphics->EndFrame();
+    SaveFrame("tooltip-over-snow");
+    const CPoint16 size = _pBox->GetTextSize();
+    ASSERT_GT(size.x, 100);
+    int iDark = 0;
+    int iWhite = 0;
+    int iTotal = 0;
+    for (int y = 300 + 2; y < 300 + size.y - 2; ++y)
+        for (int x = 300 + 2; x < 300 + size.x - 2; ++x)
+        {
+            const std::uint32_t iPixel = At(x, y);
+            const int iLight = static_cast<int>(((iPixel >> 16) & 0xFF) + ((iPixel >> 8) & 0xFF) + (iPixel & 0xFF));
+            ++iTotal;
+            iDark += iLight < 3 * 64 ? 1 : 0;
+            iWhite += iLight > 3 * 200 ? 1 : 0;
+        }
+    // Mostly plate; the white that is left is the glyphs, which the plate sets off.
+    EXPECT_GT(iDark, iTotal * 6 / 10);
+    EXPECT_GT(iWhite, 100) << "the text";
+    EXPECT_LT(iWhite, iTotal / 4);
+    // Outside the box the ground is untouched.
+    EXPECT_EQ(0xFFFFFFu, At(300 + size.x + 8, 300 + size.y / 2) & 0xFFFFFFu);
 }
