@@ -62,13 +62,13 @@ function(qev_test_folder name folder label)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Sixteen test files to a compiler run: their headers, the test framework's templates and the
-  # sanitiser's instrumentation of them are then compiled once for sixteen, about a third of
-  # the cost of one run each (a run of sixteen takes under a gigabyte).
+  # Thirty-two test files to a compiler run: their headers, the test framework's templates and
+  # the sanitiser's instrumentation of them are then compiled once for thirty-two (a quarter
+  # less than in runs of sixteen, and a run still takes under two gigabytes).
   # A folder whose files share names in their anonymous namespaces says NO_UNITY; one file
   # alone is left out with SKIP_UNITY_BUILD_INCLUSION.
   if(NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
     # Included into the run's file, a test's anonymous fixture reads to gcc as a header's.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()

@@ -70,8 +70,8 @@ namespace
                                                   std::pair{"FIN", 7}})
             {
                 Country(pTag).SetCapital(iCapital);
-                const bool bUnknown = std::find_if(apUnknown.begin(), apUnknown.end(), [pTag](const char* p)
-                                                   { return std::string(p) == pTag; }) != apUnknown.end();
+                const bool bUnknown = std::find_if(apUnknown.begin(), apUnknown.end(), [pName = pTag](const char* p)
+                                                   { return std::string(p) == pName; }) != apUnknown.end();
                 Province(iCapital).SetDiscoveredBy(Tag("SWE"), !bUnknown);
             }
         }

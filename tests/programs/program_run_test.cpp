@@ -103,6 +103,10 @@ protected:
         return run;
     }
 
+    // For a run that draws many frames of the map: no multisampling, which costs the software
+    // renderer close to half of each frame (the back buffer's resolve has a test of its own).
+    void DrawWithoutMultisampling() { std::ofstream(_user / "settings.txt") << "graphics={\nmultisampling=0\n}\n"; }
+
     // A copy of the bundled world that a test may break.
     fs::path CopyGameFolder()
     {
@@ -488,6 +492,7 @@ TEST_F(ProgramRunTest, DrawsItsFirstScreenThroughTheDeviceAndSavesTheFrame)
 // looking at (0, -8, 30) from it, up the map's +z, a field of view of 0.785).
 TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
 {
+    DrawWithoutMultisampling();
     const fs::path game = QEV_GAME_DIR;
     const SMapData map = ReadMapData(game);
     ASSERT_FALSE(map._aProvinces.empty());
@@ -546,6 +551,7 @@ TEST_F(ProgramRunTest, TheFirstScreenShowsTheMapInThePoliticalAndTheTerrainMode)
 // pointer: it rests in the middle of the window, and the map does not scroll away by an edge.
 TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
 {
+    DrawWithoutMultisampling();
     const SRun run = Start(QEV_GAME_DIR, 120, {}, {{"QEV_START_TAG", "SWE"}, {"QEV_SCREENSHOT", "ingame.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
@@ -592,6 +598,7 @@ TEST_F(ProgramRunTest, TheStartTagOpensTheInGameScreenOnTheMap)
 // buttons, not the map (nor four bare corners).
 TEST_F(ProgramRunTest, TheGameMenuOpensOnItsPlate)
 {
+    DrawWithoutMultisampling();
     const fs::path script = _root / "menu.txt";
     std::ofstream(script) << "frames 5\nclick menubar menu_button\nframes 5\n";
     const SRun run = Start(QEV_GAME_DIR, 200, {},
@@ -617,6 +624,7 @@ TEST_F(ProgramRunTest, TheGameMenuOpensOnItsPlate)
 // once its tab is clicked, its rim left of the video tab's.
 TEST_F(ProgramRunTest, TheSettingsWindowMarksItsCurrentTab)
 {
+    DrawWithoutMultisampling();
     const fs::path script = _root / "settings.txt";
     const fs::path video = _user / "video.bmp";
     const fs::path game = _user / "game.bmp";
@@ -809,6 +817,7 @@ TEST_F(ProgramRunTest, LowVideoMemoryOnlyWarnsAndAnOldPixelShaderEndsTheProgram)
 
 TEST_F(ProgramRunTest, TheMaskSetsTheBordersAndTheRiversOfTheMapAtHeightSixty)
 {
+    DrawWithoutMultisampling();
     const fs::path game = QEV_GAME_DIR;
     const SMapData map = ReadMapData(game);
     const int W = map._iWidth, H = map._iHeight;
@@ -953,6 +962,7 @@ std::map<int, std::pair<double, double>> ReadCityPoints(const fs::path& game)
 
 TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
 {
+    DrawWithoutMultisampling();
     const fs::path game = QEV_GAME_DIR;
     const SMapData map = ReadMapData(game);
     const auto cities = ReadCityPoints(game);

@@ -233,7 +233,7 @@ CTestButton::CTestButton(CGuiManager& manager, std::int16_t iX, std::int16_t iY,
     if (pGraphics == nullptr)
         return;
     const CIntPair screen = pGraphics->GetScreenSize();
-    _pGroup = new CGroupObject(CPoint16Value(static_cast<std::uint16_t>(screen.x), static_cast<std::uint16_t>(screen.y)));
+    _pGroup = new CGroupObject(CPoint16Value{static_cast<std::uint16_t>(screen.x), static_cast<std::uint16_t>(screen.y)});
     // A widget's group stands at its position plus half the screen.
     _pGroup->SetPosition(CIntPair(iX + screen.x / 2, iY + screen.y / 2));
     _pGroup->SetHitSize(iWidth, iHeight);
