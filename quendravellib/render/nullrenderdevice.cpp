@@ -1,5 +1,7 @@
 #include "render/nullrenderdevice.h"
 
+#include <algorithm>
+
 #include "render/devicebuffer.h"
 #include "render/devicetexture.h"
 #include "render/effect.h"
@@ -128,9 +130,10 @@ EDeviceResult CNullRenderDevice::Clear(std::uint32_t iRectCount, const SDeviceRe
                                        std::uint32_t iColor, float fZ, std::uint32_t iStencil)
 {
     Record("Clear", {iRectCount, iFlags, iColor, FloatToStateBits(fZ), iStencil});
+    // Over the raw pixels: an unoptimised build calls the vector's iterator four times a pixel,
+    // a tenth of an in-game test's time.
     if ((iFlags & _CLEAR_TARGET_) != 0 && _pTarget == nullptr)
-        for (std::uint32_t& iPixel : _aBackBuffer)
-            iPixel = iColor;
+        std::fill_n(_aBackBuffer.data(), _aBackBuffer.size(), iColor);
     return _DEVICE_OK_;
 }
 
