@@ -130,8 +130,8 @@ EDeviceResult CNullRenderDevice::Clear(std::uint32_t iRectCount, const SDeviceRe
                                        std::uint32_t iColor, float fZ, std::uint32_t iStencil)
 {
     Record("Clear", {iRectCount, iFlags, iColor, FloatToStateBits(fZ), iStencil});
-    // Over the raw pixels: an unoptimised build calls the vector's iterator four times a pixel,
-    // a tenth of an in-game test's time.
+    // Over the raw pixels: through the vector's iterators an unoptimised build makes calls for
+    // every pixel, a tenth of an in-game test's time.
     if ((iFlags & _CLEAR_TARGET_) != 0 && _pTarget == nullptr)
         std::fill_n(_aBackBuffer.data(), _aBackBuffer.size(), iColor);
     return _DEVICE_OK_;
