@@ -103,8 +103,10 @@ protected:
         return run;
     }
 
-    // For a run that draws many frames of the map: no multisampling, which costs the software
-    // renderer close to half of each frame (the back buffer's resolve has a test of its own).
+    // For a run that draws many frames, of the map or of the loading screen (some eighty while
+    // the world loads): no multisampling, which costs the software renderer close to half of
+    // each frame (the back buffer's resolve has a test of its own). The runs of a plain start
+    // and those that look for the settings file it would make keep the defaults.
     void DrawWithoutMultisampling() { std::ofstream(_user / "settings.txt") << "graphics={\nmultisampling=0\n}\n"; }
 
     // A copy of the bundled world that a test may break.
@@ -662,6 +664,7 @@ TEST_F(ProgramRunTest, TheSettingsWindowMarksItsCurrentTab)
 // A tag that names no playable country: one error line, and the first screen stays.
 TEST_F(ProgramRunTest, AnUnknownStartTagIsRefusedWithOneErrorLine)
 {
+    DrawWithoutMultisampling();
     const SRun run = Start(QEV_GAME_DIR, 10, {}, {{"QEV_START_TAG", "QQQ"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::vector<std::string> asErrors = ErrorLogLines::Find(_user / "logs", run._sOutput);
@@ -673,6 +676,7 @@ TEST_F(ProgramRunTest, AnUnknownStartTagIsRefusedWithOneErrorLine)
 
 TEST_F(ProgramRunTest, SameDataGivesTheSameChecksumAndAChangedByteAnother)
 {
+    DrawWithoutMultisampling();
     const fs::path game = CopyGameFolder();
     ASSERT_EQ(Start(game, 2)._iExitCode, 0);
     const auto checksumLine = [this]() { return ChecksumLine(); };
@@ -747,6 +751,7 @@ TEST_F(ProgramRunTest, SecondInstanceEndsAtOnce)
 
 TEST_F(ProgramRunTest, ModExtendingTheCommonFolderAddsItsFilesToTheChecksum)
 {
+    DrawWithoutMultisampling();
     const fs::path game = CopyGameFolder();
     fs::create_directories(game / "mod" / "testmod" / "common");
     std::ofstream(game / "mod" / "testmod.mod") << "name = \"Test mod\"\nextend = \"common\"\n";
@@ -1001,6 +1006,7 @@ TEST_F(ProgramRunTest, TheTownsStandAtTheirCityPointsWhenTheMapObjectsAreOn)
 
 TEST_F(ProgramRunTest, TheEditorOpensOnTheMapAndClosingItRunsTheShutdown)
 {
+    DrawWithoutMultisampling();
     const SRun run = Start(QEV_GAME_DIR, 30, {}, {{"QEV_NUDGE", "1"}, {"QEV_SCREENSHOT", "nudge.bmp"}});
     ASSERT_EQ(run._iExitCode, 0) << run._sOutput;
     const std::string sError = ReadFile(_user / "logs" / "error.log");
