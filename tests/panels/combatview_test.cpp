@@ -133,7 +133,8 @@ protected:
         for (CSubUnit* pSubUnit : pUnit->GetSubUnits())
         {
             pSubUnit->SetUnitType(pType);
-            pSubUnit->Register(CId(4713, ++_iSubUnits), CString("S") + CString(static_cast<int>(_iSubUnits)));
+            ++_iSubUnits;
+            pSubUnit->Register(CId(4713, _iSubUnits), CString("S") + CString(static_cast<int>(_iSubUnits)));
             pSubUnit->SetName(CString("Ship ") + CString(static_cast<int>(_iSubUnits)));
         }
         return pUnit;
