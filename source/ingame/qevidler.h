@@ -557,6 +557,9 @@ private:
     // The papacy's and the empire's buttons, enabled while their windows have something to
     // show the player.
     void UpdateSideWindowButtons();
+    // The province panel shows a province of the selection: closed once the selection holds
+    // none, whichever way it changed (a click, a box, a control group).
+    void CloseProvincePanelWithoutProvince();
     // The countdown of a multiplayer pause, in whole seconds at this machine's session tick.
     void UpdatePauseCountdownText();
     // The province panel, domestic panel, empire and papacy windows and game menu shut.
