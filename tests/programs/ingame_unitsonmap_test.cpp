@@ -318,6 +318,32 @@ TEST_F(InGameUnitsOnMapTest, TheProvincePanelClosesOnceTheSelectionHoldsNoProvin
     }
 }
 
+TEST_F(InGameUnitsOnMapTest, FromTheStartZoomAClickOnAnArmysFlagPicksTheArmyAndGoesRoundTheStack)
+{
+    CProvince* pProvince = QuietProvince();
+    ASSERT_NE(nullptr, pProvince);
+    std::vector<CArmy*> apStack = {Raise(pProvince), Raise(pProvince), Raise(pProvince)};
+    Frame();
+    // High up, the flags stand in for the models.
+    ASSERT_GE(_pIdler->GetCamera()->GetHeight(), 100.0f) << "the game does not start high";
+    for (CArmy* pArmy : apStack)
+        ASSERT_TRUE(Units().GetModel(pArmy)->IsFlagMode());
+    // A point of the flag's quad (5 by 3, 5.5 over the ground) off the models' feet.
+    const CIntPoint& at = pProvince->GetTemplate()->_unitPosition;
+    const CIntPair onTheFlag = ScreenOf(static_cast<float>(at.x) + 2.0f, static_cast<float>(at.y) + 1.2f, CAnimatedUnitModel::_MARKER_HEIGHT_ + 0.5f);
+    std::set<CUnit*> seen;
+    for (int i = 0; i < 3; ++i)
+    {
+        Click(CInputEvent::_BUTTON_LEFT_, onTheFlag);
+        CUnit* pPicked = dynamic_cast<CUnit*>(Selected());
+        ASSERT_NE(nullptr, pPicked) << "the click on the flag picked no army, click " << i;
+        EXPECT_NE(apStack.end(), std::find(apStack.begin(), apStack.end(), pPicked));
+        seen.insert(pPicked);
+    }
+    EXPECT_EQ(3u, seen.size()) << "the clicks on the flag did not go round the stack";
+    EXPECT_FALSE(_pIdler->GetProvincePanel()->IsShown()) << "the click opened the province panel";
+}
+
 TEST_F(InGameUnitsOnMapTest, ConstructionModelsArePickedAndGoWithTheirWork)
 {
     CProvince* pProvince = QuietProvince();
