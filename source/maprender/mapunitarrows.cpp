@@ -149,7 +149,8 @@ void CMapUnitGraphics::BuildMoveArrow(CUnit& unit)
     std::vector<std::vector<CVector3>> aPieces(legs._aPoints.begin(), legs._aPoints.begin() + static_cast<std::ptrdiff_t>(aSteps.size()));
     for (std::size_t i = 0; i < aPieces.size(); ++i)
         KeepNearOrigin(aPieces[i], aSteps[i].x, _map.GetMapWidth());
-    auto* pArrow = new CMoveArrow(pType, &_map.GetGraphics(), &_map.GetScene(0), aPieces, 0, &_map, aSteps);
+    auto* pArrow = new CMoveArrow(pType, &_map.GetGraphics(), &_map.GetScene(CGraphicalMap::_ARROW_SCENE_), aPieces, 0,
+                                   &_map, aSteps);
     const std::vector<CArrowSegment*>& apSegments = pArrow->GetSegments();
     for (std::size_t i = 0; i < apSegments.size() && i < apRecords.size(); ++i)
     {
