@@ -52,7 +52,7 @@ CMapUnitGraphics::SLegs CMapUnitGraphics::CollectArrowLegs(const CUnit& unit) co
 {
     SLegs legs;
     const CProvince* pPrevious = unit.GetLocation();
-    // A route begins with a leg that ends where the unit stands (it leaves on the next day's
+    // A route begins with a leg that ends where the unit stands (it leaves on a later day's
     // walk): nothing to draw for it.
     std::int32_t iStandingLegs = 0;
     for (std::int32_t iProvince : unit.GetPath())
