@@ -16,6 +16,7 @@
 #include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/commandsendercheck.h"
 #include "command/loadgamecommand.h"
 #include "command/loadgamestartcommand.h"
 #include "command/playerconnectedcommand.h"
@@ -1235,8 +1236,10 @@ TEST_F(InGameLobbyTest, AClientLooksForTheHostEveryFiveSecondsAndTheChatKeepsIts
 }
 
 // The edge cases of the host's lobby with Ann (the host, here at once), Bob (no country) and
-// Cid awaited: each case runs arrivals ('+'), departures ('-'), kicks ('k') and a lost machine
-// ('x'), executing what they post as every machine would, then reads what the lobby shows.
+// Cid awaited: each case runs arrivals ('+'), departures ('-'), kicks ('k'), a lost machine
+// ('x'), and a client's reports of arrivals ('>') and departures ('<') that run only when the
+// host's sender check takes them, executing what they post as every machine would, then reads
+// what the lobby shows.
 TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachines)
 {
     struct SStep
@@ -1266,6 +1269,12 @@ TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachin
         {"a name nobody awaits", {{'+', "Eve", 9}}, {"Bob", "Cid"}, "Ann:0 Bob:3 Cid:3", "WAITING_FOR_PLAYERS", 3, {9}, 3},
         {"a second report of a player who is here", {{'+', "Bob", 5}, {'+', "Bob", 7}}, {"Cid"}, "Ann:0 Bob:0 Cid:3",
          "WAITING_FOR_PLAYERS", 3, {7}, 3},
+        {"a client takes a second seat", {{'>', "Bob", 5}, {'>', "Cid", 5}}, {"Cid"}, "Ann:0 Bob:0 Cid:3",
+         "WAITING_FOR_PLAYERS", 3, {}, 3},
+        {"a client says another player left", {{'>', "Bob", 5}, {'>', "Cid", 6}, {'<', "Bob", 6}}, {}, "Ann:0 Bob:0 Cid:0",
+         "ALL_PLAYERS_HERE", 0, {}, 3},
+        {"a client leaves its own seat", {{'>', "Bob", 5}, {'>', "Cid", 6}, {'<', "Bob", 5}}, {"Bob"}, "Ann:0 Bob:3 Cid:0",
+         "ALL_PLAYERS_HERE", 3, {}, 3},
     };
     for (const auto& test : aCases)
     {
@@ -1280,6 +1289,13 @@ TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachin
                 _pLobby->OnPlayerConnected(step.pName, step.iMachine);
             else if (step.cWhat == '-')
                 Posted().AddTail(new CPlayerConnectedCommand(step.pName, step.iMachine, false, CInGameLobby::GetFixedId()));
+            else if (step.cWhat == '>' || step.cWhat == '<')
+            {
+                auto pReport = std::make_unique<CPlayerConnectedCommand>(step.pName, step.iMachine, step.cWhat == '>',
+                                                                         CInGameLobby::GetFixedId());
+                if (IsSentForALedCountry(*pReport, static_cast<std::uint32_t>(step.iMachine)))
+                    Posted().AddTail(pReport.release());
+            }
             else if (step.cWhat == 'k')
                 _pLobby->KickPlayer(step.pName);
             else if (step.cWhat == 'x')
