@@ -336,6 +336,53 @@ TEST_F(SaveTransferTest, TheHostWaitsForEveryOtherMachineWhereverItsOwnRowIs)
     }
 }
 
+// A receiver that acknowledges nothing, or stops after three chunks, holds the start no longer
+// than the time-out: the host says so, kicks it, removes its player and loads the save once
+// the others have it; a receiver that is slow but goes on is waited for.
+TEST_F(SaveTransferTest, ASilentReceiverIsTimedOutAndTheOthersStart)
+{
+    MakeSave("silent");
+    for (const int iSilentAfter : {0, 3})
+    {
+        SCOPED_TRACE(iSilentAfter);
+        _view = SRecordingView();
+        CList<CCommand*>& posted = Host();
+        _pTransfer->AddMachine(3);
+        double fNow = 1000.0;
+        _pTransfer->SetClock([&fNow] { return fNow; });
+        GetGameState().ClearPlayers();
+        GetGameState().AddPlayer(CPlayerRecord("Bob", 2, CCountryTag(), false));
+        GetGameState().AddPlayer(CPlayerRecord("Cid", 3, CCountryTag(), false));
+        ASSERT_TRUE(_pTransfer->SendSave("silent.qev"));
+        const int iChunks = _pTransfer->FindBlob(2)->GetChunkCount();
+        ASSERT_GT(iChunks, iSilentAfter);
+        // Bob's machine takes its first chunks, then nothing; Cid's takes one a little under
+        // the time-out apart.
+        for (int i = 1; i <= iSilentAfter; ++i)
+            _pTransfer->OnChunkReceived(2, static_cast<float>(i) / static_cast<float>(iChunks), false);
+        for (int i = 1; i <= iChunks; ++i)
+        {
+            fNow += CSaveTransfer::RECEIVER_TIMEOUT - 1.0;
+            _pTransfer->OnChunkReceived(3, static_cast<float>(i) / static_cast<float>(iChunks), i == iChunks);
+            _pTransfer->Update();
+            if (i < iChunks)
+                ASSERT_TRUE(_pTransfer->IsTransferring()) << i;
+        }
+        EXPECT_FALSE(_pTransfer->IsTransferring());
+        EXPECT_TRUE(_pTransfer->HasLoadedSave());
+        EXPECT_EQ(nullptr, _pTransfer->FindBlob(2));
+        EXPECT_EQ((std::vector<std::string>{"TRANSERING_SAVE", "SAVE_TRANSFER_TIMEOUT", "SAVE_TRANSFER_DONE", "SAVE_LOADED"}),
+                  _view._asLines);
+        const std::vector<CAddPlayerCommand*> apRemoved = Of<CAddPlayerCommand>(posted);
+        ASSERT_EQ(1u, apRemoved.size());
+        EXPECT_EQ("Bob", apRemoved.front()->GetName().ToStdString());
+        EXPECT_FALSE(apRemoved.front()->IsAdd());
+        EXPECT_FALSE(Localised("SAVE_TRANSFER_TIMEOUT").empty());
+        EXPECT_NE("SAVE_TRANSFER_TIMEOUT", Localised("SAVE_TRANSFER_TIMEOUT"));
+        _pTransfer.reset();
+    }
+}
+
 // A host refuses to send what no receiver would take, and what it cannot read.
 TEST_F(SaveTransferTest, TheHostSendsNothingForAnUnsafeNameOrAMissingFile)
 {
