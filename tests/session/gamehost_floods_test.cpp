@@ -89,6 +89,17 @@ namespace
             CollectRaw(pRaw, 10);
         }
 
+        // The peer leaves: the refusals of its iRefused that were only counted are summed up once.
+        void ExpectSummaryOnLeaving(ENetHost* pRaw, std::uint32_t iMachine, int iRefused)
+        {
+            enet_peer_disconnect(&pRaw->peers[0], 0);
+            CollectRaw(pRaw, 30);
+            const std::string sSummary = "Machine " + std::to_string(iMachine) + ": " +
+                                         std::to_string(iRefused - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
+                                         " more commands refused";
+            EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        }
+
         std::size_t KeptOfType(std::uint32_t iType)
         {
             std::size_t iCount = 0;
@@ -172,12 +183,7 @@ namespace
         EXPECT_EQ(CountLog("Command 347 refused from machine"), static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
         EXPECT_EQ(KeptOfType(CChunkReceivedCommand::_TYPE_), 0u);
         // The rest is summed up when the machine leaves.
-        enet_peer_disconnect(&pRaw->peers[0], 0);
-        CollectRaw(pRaw, 30);
-        const std::string sSummary = "Machine " + std::to_string(iHostile) + ": " +
-                                     std::to_string(FLOOD - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
-                                     " more commands refused";
-        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        ExpectSummaryOnLeaving(pRaw, iHostile, FLOOD);
         EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
     }
 
@@ -220,12 +226,7 @@ namespace
         EXPECT_EQ(CountLog("Malformed command") + CountLog("Unknown command"),
                   static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
         EXPECT_LT(iAllBytes, 64u * 1024);
-        enet_peer_disconnect(&pRaw->peers[0], 0);
-        CollectRaw(pRaw, 30);
-        const std::string sSummary = "Machine " + std::to_string(iHostile) + ": " +
-                                     std::to_string(iSent - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
-                                     " more commands refused";
-        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        ExpectSummaryOnLeaving(pRaw, iHostile, iSent);
     }
 
     // A host that announces transfers to a machine that takes none (a game that runs) makes it
