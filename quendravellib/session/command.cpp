@@ -69,6 +69,11 @@ std::size_t CCommand::GetKeptLimit() const
     return 0;
 }
 
+std::int64_t CCommand::GetKeptState() const
+{
+    return -1;
+}
+
 bool CCommand::MayClientSend() const
 {
     return false;

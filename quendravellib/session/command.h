@@ -51,6 +51,11 @@ public:
     // At most this many copies of the type are kept, the oldest leaving first; 0, the
     // default: no bound.
     virtual std::size_t GetKeptLimit() const;
+    // For a type whose copies a joiner replays as a path of states (a pause toggled on and
+    // off): the state this executed copy left. A copy that leaves a state an earlier kept copy
+    // of its type left closes a loop: the copies kept after that one leave the list, and this
+    // one is not kept. -1, the default: no such state, every copy is kept.
+    virtual std::int64_t GetKeptState() const;
     // A new command of the same class, every field copied, the session name set; the caller
     // owns it.
     virtual CCommand* Clone(const CString& sSessionName) const = 0;

@@ -21,6 +21,11 @@ void CKeptLobbyCommands::Drop(TNode* pNode)
         std::deque<TNode*>& apNodes = _aBounded[pCommand->GetType()];
         apNodes.erase(std::remove(apNodes.begin(), apNodes.end(), pNode), apNodes.end());
     }
+    if (pCommand->GetKeptState() >= 0)
+    {
+        auto& aPath = _aPaths[pCommand->GetType()];
+        std::erase_if(aPath, [pNode](const std::pair<std::int64_t, TNode*>& step) { return step.second == pNode; });
+    }
     delete pNode->GetValue();
     _apCommands.Remove(pNode);
 }
@@ -30,6 +35,22 @@ void CKeptLobbyCommands::Keep(const CCommand& executed, const CString& sSessionN
     if (!executed.NeedsKeeping())
         return;
     const std::uint32_t iType = executed.GetType();
+    const std::int64_t iState = executed.GetKeptState();
+    if (iState >= 0)
+    {
+        auto& aPath = _aPaths[iType];
+        const auto found = std::find_if(aPath.begin(), aPath.end(), [iState](const std::pair<std::int64_t, TNode*>& step) {
+            return step.first == iState;
+        });
+        if (found != aPath.end())
+        {
+            // Back where the path was: what led away from there and back is no joiner's need.
+            const TNode* pReached = found->second;
+            while (aPath.back().second != pReached)
+                Drop(aPath.back().second);
+            return;
+        }
+    }
     const std::int64_t iSlot = executed.GetKeptSlot();
     if (iSlot >= 0)
     {
@@ -40,6 +61,8 @@ void CKeptLobbyCommands::Keep(const CCommand& executed, const CString& sSessionN
     TNode* pNode = _apCommands.AddTail(executed.Clone(sSessionName));
     if (iSlot >= 0)
         _aSlots[TSlot(iType, iSlot)] = pNode;
+    if (iState >= 0)
+        _aPaths[iType].emplace_back(iState, pNode);
     const std::size_t iLimit = executed.GetKeptLimit();
     if (iLimit > 0)
     {

@@ -1,5 +1,6 @@
 #include "command/playerconnectedcommand.h"
 
+#include "command/addplayercommand.h"
 #include "command/commandfields.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -62,7 +63,12 @@ bool CPlayerConnectedCommand::IsLobbyCommand() const { return true; }
 
 CCommand* CPlayerConnectedCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CPlayerConnectedCommand::IsValid() { return _lobby.Get() != nullptr; }
+bool CPlayerConnectedCommand::IsValid()
+{
+    return _sName.Length() <= static_cast<std::size_t>(CAddPlayerCommand::MAX_NAME_LENGTH) && _lobby.Get() != nullptr;
+}
+
+std::int64_t CPlayerConnectedCommand::GetKeptSlot() const { return _iMachineId >= 0 ? _iMachineId : -1; }
 
 bool CPlayerConnectedCommand::MayClientSend() const { return true; }
 

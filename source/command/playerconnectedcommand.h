@@ -1,7 +1,8 @@
 // CPlayerConnectedCommand ("playerconnected", 869): tells the in-game lobby (the window that
 // gathers the players of a saved multiplayer game) that a player has come (value yes) or gone. Kept
-// by the session and replayed on a machine that joins later. A client may send it for its own
-// machine only.
+// by the session and replayed on a machine that joins later, the latest of each machine only. A
+// client may send it for its own machine only, and for the one seat it takes (the host's sender
+// check); a name is at most as long as a player's (CAddPlayerCommand::MAX_NAME_LENGTH).
 //
 // Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
 // or no, "object" (64) the in-game lobby window's id block.
@@ -31,8 +32,11 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The in-game lobby window is registered under the id.
+    // The in-game lobby window is registered under the id, and the name is no longer than a
+    // player's.
     bool IsValid() override;
+    // The machine: its latest report stands for its earlier ones.
+    std::int64_t GetKeptSlot() const override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;

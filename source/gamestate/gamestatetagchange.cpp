@@ -60,6 +60,7 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
         return;
     }
 
+    RecordTagMove(a, b);
     const bool bPlayer = GetPlayerTag().GetIndex() == iA;
     if (bPlayer)
     {

@@ -347,6 +347,7 @@ public:
     CLedgerWindow* GetLedger() const { return _pLedger.get(); }
     std::int32_t GetLedgerPage() const { return _iLedgerPage; }
     const CPauseState& GetPauseState() const { return _PauseState; }
+    const CPauseState* FindPauseState() const override { return &_PauseState; }
 
     // What the pointer points at: a window's element, else what the map shows under it.
     CTooltip GetCurrentTooltip();

@@ -15,11 +15,14 @@
 #include "foundation/idobject.h"
 #include "foundation/random.h"
 #include "gamestate/ingamelobbylistener.h"
+#include "gamestate/nullgameidler.h"
 #include "gamestate/pausestate.h"
 #include "foundation/stringholder.h"
 #include "session/session.h"
 #include "shell/maprenderingoptions.h"
 #include "shell/qevsettings.h"
+
+#include <map>
 
 namespace
 {
@@ -37,7 +40,22 @@ namespace
         {
             _asCalls.push_back("-" + sName.ToStdString() + std::to_string(iMachineId));
         }
+        bool IsAwaited(const CString&) const override { return true; }
         std::vector<std::string> _asCalls;
+    };
+
+    // The in-game screen as the pause command sees it: a multiplayer game's pause state, which
+    // opens paused.
+    class CPauseScreen : public CNullGameIdler
+    {
+    public:
+        CPauseScreen() { _state.OpenPaused(); }
+        void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override
+        {
+            _state.Pause(bForced, sName, iTick, true);
+        }
+        const CPauseState* FindPauseState() const override { return &_state; }
+        CPauseState _state;
     };
 
     // A data block read with a limit.
@@ -163,6 +181,84 @@ TEST_F(SetUpPlayerControlCommands, AFloodOfRepeatedAddPlayersKeepsOneCopyInTheLo
     // replays the list still gives Sweden to Ann.
     EXPECT_EQ(CAddPlayerCommand::_TYPE_, session.GetLobbyCommands().GetHead()->GetValue()->GetType());
     EXPECT_EQ(Tag("SWE"), GetGameState().FindPlayer(1).GetTag());
+}
+
+// Pauses toggled on and off by the players, forced by the host, and sent with names of 64 KiB:
+// the kept ones are the shortest path from the opening pause to where the game stands, which a
+// joiner replays to the same state; the long names are refused, and in the set-up, whose
+// screen keeps no pause, nothing is kept.
+TEST_F(SetUpPlayerControlCommands, AFloodOfPausesKeepsTheShortestPathToThePauseState)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const std::string sHuge(64 * 1024, 'p');
+    session.PostCommand(new CPauseGameCommand(CString(sHuge.c_str()), false));
+    session.Update();
+    EXPECT_EQ(0, session.GetLobbyCommands().GetCount()) << "kept on a screen without a pause";
+    CPauseScreen screen;
+    GetGameState().SetScreen(&screen);
+    // Each round: Ann pauses and resumes, Bob tries within her countdown, the host forces a
+    // pause every seventh round and lifts it two rounds on, and a huge name now and then.
+    for (int iRound = 0; iRound < 300; ++iRound)
+    {
+        for (const char* pName : {"Ann", "Bob", "Ann"})
+            session.PostCommand(new CPauseGameCommand(pName, false));
+        if (iRound % 7 == 0 || iRound % 7 == 2)
+            session.PostCommand(new CPauseGameCommand("Host", true));
+        if (iRound % 50 == 0)
+            session.PostCommand(new CPauseGameCommand(CString(sHuge.c_str()), false));
+        // A round ends on each of the states now and then.
+        if (iRound % 3 == 1)
+            session.PostCommand(new CPauseGameCommand("Ann", false));
+        session.Update();
+        const CList<CCommand*>& kept = session.GetLobbyCommands();
+        ASSERT_LE(kept.GetCount(), 3) << iRound;
+        // A joiner opens paused and replays the kept ones.
+        CPauseState joiner;
+        joiner.OpenPaused();
+        for (const CCommand* pCommand : kept)
+        {
+            const auto* pPause = dynamic_cast<const CPauseGameCommand*>(pCommand);
+            ASSERT_NE(nullptr, pPause);
+            EXPECT_LE(pPause->GetName().Length(), static_cast<std::size_t>(CAddPlayerCommand::MAX_NAME_LENGTH));
+            joiner.Pause(pPause->IsForced(), pPause->GetName(), pPause->GetTickstamp(), true);
+        }
+        EXPECT_EQ(screen._state.GetStateKey(), joiner.GetStateKey()) << iRound;
+        if (screen._state.GetStateKey() == 1)
+            EXPECT_EQ(screen._state.GetPausingPlayer(), joiner.GetPausingPlayer()) << iRound;
+    }
+    EXPECT_FALSE(CPauseGameCommand(CString(sHuge.c_str()), false).IsValid());
+    GetGameState().SetScreen(nullptr);
+}
+
+// A machine's latest report to the in-game lobby and its latest pick of a country stand for its
+// earlier ones: the kept list holds one of each per machine, whatever the machines sent.
+TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepTheLatestOfEachMachine)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    CRecordingLobby lobby;
+    lobby.Register(CId(0, 38), CString());
+    session.PostCommand(new CAddPlayerCommand(CString("Ann"), 1, true));
+    session.PostCommand(new CAddPlayerCommand(CString("Bob"), 2, true));
+    session.Update();
+    const std::string sHuge(64 * 1024, 'r');
+    for (int iRound = 0; iRound < 200; ++iRound)
+    {
+        session.PostCommand(new CSetControllerCommand(iRound % 2 == 0 ? Tag("SWE") : Tag("DAN"),
+                                                      iRound % 2 == 0 ? Tag("DAN") : Tag("SWE"), 1));
+        for (std::int32_t iMachine : {1, 2})
+            session.PostCommand(new CPlayerConnectedCommand("Ann", iMachine, iRound % 3 != 0, CId(0, 38)));
+        session.PostCommand(new CPlayerConnectedCommand(CString(sHuge.c_str()), 2, true, CId(0, 38)));
+        session.Update();
+    }
+    std::map<std::uint32_t, int> aiKept;
+    for (const CCommand* pCommand : session.GetLobbyCommands())
+        ++aiKept[pCommand->GetType()];
+    EXPECT_EQ(2, aiKept[CAddPlayerCommand::_TYPE_]);
+    EXPECT_EQ(1, aiKept[CSetControllerCommand::_TYPE_]);
+    EXPECT_EQ(2, aiKept[CPlayerConnectedCommand::_TYPE_]);
+    EXPECT_EQ(Tag("DAN"), GetGameState().FindPlayer(1).GetTag());
+    // The huge name never reached the lobby.
+    EXPECT_EQ(400u, lobby._asCalls.size());
 }
 
 TEST_F(SetUpPlayerControlCommands, ClearAllControllersHandsEveryCountryToTheComputerAndKeepsThePrimaryFlags)

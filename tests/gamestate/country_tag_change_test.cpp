@@ -195,11 +195,17 @@ TEST_F(TagChangeTest, TheHandOverOrderPassesItsTestsWhileAnotherMachinesPlayerLe
     GetGameState().SetController(_a, CGameState::_CONTROLLER_LOCAL_);
     GetGameState().SetController(_c, CGameState::_CONTROLLER_REMOTE_);
 
+    GetGameState().SetInPlay(true);
     GetGameState().ChangeTag(_a, _b);
 
     ASSERT_EQ(1, Posted().GetCount());
     CCommand* pOrder = Posted().GetHead()->GetValue();
     ASSERT_TRUE(pOrder->IsValid());
+    // The host takes it from a client in the running game; the same machine's order to take
+    // the other country of the change is none of the effect's.
+    EXPECT_TRUE(IsSentForALedCountry(*pOrder, static_cast<std::uint32_t>(iMachine)));
+    EXPECT_FALSE(IsSentForALedCountry(CSetControllerCommand(_a, _b, static_cast<std::uint32_t>(iMachine)),
+                                      static_cast<std::uint32_t>(iMachine)));
     pOrder->Execute();
     EXPECT_EQ(_b, GetGameState().FindPlayer(iMachine).GetTag());
     EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, GetGameState().GetController(_b));

@@ -4,6 +4,7 @@
 // honest client runs on and joins in the same state.
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
 #include "networkgametestfixture.h"
 #include "session/chatlinesink.h"
 #include "session/chunkreceivedcommand.h"
@@ -86,6 +87,17 @@ namespace
                     break;
             }
             CollectRaw(pRaw, 10);
+        }
+
+        // The peer leaves: the refusals of its iRefused that were only counted are summed up once.
+        void ExpectSummaryOnLeaving(ENetHost* pRaw, std::uint32_t iMachine, int iRefused)
+        {
+            enet_peer_disconnect(&pRaw->peers[0], 0);
+            CollectRaw(pRaw, 30);
+            const std::string sSummary = "Machine " + std::to_string(iMachine) + ": " +
+                                         std::to_string(iRefused - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
+                                         " more commands refused";
+            EXPECT_EQ(CountLog(sSummary.c_str()), 1);
         }
 
         std::size_t KeptOfType(std::uint32_t iType)
@@ -171,13 +183,50 @@ namespace
         EXPECT_EQ(CountLog("Command 347 refused from machine"), static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
         EXPECT_EQ(KeptOfType(CChunkReceivedCommand::_TYPE_), 0u);
         // The rest is summed up when the machine leaves.
-        enet_peer_disconnect(&pRaw->peers[0], 0);
-        CollectRaw(pRaw, 30);
-        const std::string sSummary = "Machine " + std::to_string(iHostile) + ": " +
-                                     std::to_string(FLOOD - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
-                                     " more commands refused";
-        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        ExpectSummaryOnLeaving(pRaw, iHostile, FLOOD);
         EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+    }
+
+    // Packets that are no command (cut anywhere, the key of no command) go through the same
+    // bounded refusals: the error log hears nothing of them, the network log a bounded few.
+    TEST_F(CHostFloodTest, AFloodOfCutPacketsAddsNothingToTheErrorLog)
+    {
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        // A string field, so that cuts fall inside a payload as well as between tokens.
+        CWriteToChatBufferCommand line(CLineBuffer::BUFFER_ID, CString(std::string(200, 'x')), "Eve");
+        line.SetIdentity(1);
+        const CByteBuffer whole = PacketOf(line);
+        std::vector<std::uint8_t> aUnknown(whole.GetData(), whole.GetData() + whole.GetSize());
+        aUnknown[0] = 0x7F;
+        aUnknown[1] = 0x7F;
+        _pLog->Clear();
+        int iSent = 0;
+        for (int iRound = 0; iRound < 4; ++iRound)
+            for (std::uint32_t iCut = 1; iCut < whole.GetSize(); iCut += 3, ++iSent)
+            {
+                if (iSent % 50 == 7)
+                    RawSend(pRaw, _NET_CHANNEL_COMMANDS_, aUnknown.data(), aUnknown.size());
+                else
+                    RawSend(pRaw, _NET_CHANNEL_COMMANDS_, whole.GetData(), iCut);
+                if (iSent % 200 == 0)
+                    CollectRaw(pRaw, 2);
+            }
+        CollectRaw(pRaw, 40);
+        std::size_t iErrorBytes = 0;
+        std::size_t iAllBytes = 0;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        {
+            iAllBytes += entry._sText.Length();
+            if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_)
+                iErrorBytes += entry._sText.Length();
+        }
+        ASSERT_GT(iSent, 4 * static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_EQ(iErrorBytes, 0u);
+        EXPECT_EQ(CountLog("Malformed command") + CountLog("Unknown command"),
+                  static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_LT(iAllBytes, 64u * 1024);
+        ExpectSummaryOnLeaving(pRaw, iHostile, iSent);
     }
 
     // A host that announces transfers to a machine that takes none (a game that runs) makes it
