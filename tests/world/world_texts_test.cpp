@@ -396,6 +396,7 @@ namespace
             {"COT_TOOLTIPSHARE", {"SHARE"}},
             {"COT_TOOLTIP_MONOPOLY", {"COUNTRY"}},
             {"PROV_PROD_EFF", {"VALUE"}},
+            {"ENROUTE", {"DATE"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
