@@ -604,7 +604,7 @@ TEST_F(FrontEndTest, EveryBundledTutorialButtonStartsTheLessonItsLabelNames)
     int iLast = 0;
     for (CEngineButton* pButton : apButtons)
     {
-        SCOPED_TRACE(pButton->GetName().ToStdString());
+        SCOPED_TRACE(pButton->GetTypeName().ToStdString());
         Click(pButton);
         const int iNumber = GetGameState().GetTutorialNumber();
         const CTutorial* pLesson = lessons.GetTutorial(iNumber);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -701,6 +702,35 @@ namespace
               "OFFER_LOAN_HAS_WAR", "SELLPROV_REQDESC", "NEW_CARDINAL_EXPL", "NEW_CARDINAL_EXPL_OURS", "NEWMON_MOURN",
               "NOBODY"})
             check(pKey, "the code's tables");
+
+        // The triggered modifiers' conditions, which their messages and icons tell in words:
+        // every line has its words, or the player would read it as script.
+        std::function<void(const CScriptNode&)> conditions = [&](const CScriptNode& block)
+        {
+            for (const CScriptNode& line : block._aChildren)
+            {
+                std::string sKey = line._sKey;
+                for (char& c : sKey)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+                const bool bScope = (sKey.size() == 3 && World()._Tags.count(sKey)) ||
+                                    std::all_of(sKey.begin(), sKey.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                std::string sWords = bScope ? "TRIGGER_SCOPE" : "TRIGGER_" + sKey;
+                if (!line._bBlock && line._sValue == "no")
+                    sWords += "_NO";
+                check(sWords, "triggered_modifiers.txt " + line._sKey);
+                if (line._bBlock && (bScope || sKey == "AND" || sKey == "OR" || sKey == "NOT" ||
+                                     sKey.rfind("ANY_NEIGHBOR_", 0) == 0))
+                    conditions(line);
+            }
+        };
+        int iTriggers = 0;
+        for (const CScriptNode& modifier : World().Script("common/triggered_modifiers.txt")._aChildren)
+            if (const CScriptNode* pTrigger = modifier.Find("trigger"))
+            {
+                conditions(*pTrigger);
+                ++iTriggers;
+            }
+        EXPECT_GE(iTriggers, 1);
 
         for (const auto& [sKey, sFault] : faults)
             ADD_FAILURE() << sKey << " (" << sFault << ")";
