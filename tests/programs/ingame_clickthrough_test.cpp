@@ -15,9 +15,7 @@
 #include "database/unittype.h"
 #include "dialogs/eventwindow.h"
 #include "event/event.h"
-#include "event/effectlist.h"
 #include "event/eventmanager.h"
-#include "event/eventoption.h"
 #include "event/eventscope.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
@@ -153,29 +151,6 @@ TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOpt
     const std::string sOption = pEvent->GetOptionTooltip(expected, 0).ToStdString();
     EXPECT_FALSE(sOption.empty());
     EXPECT_EQ(sOption, TooltipShown());
-    // Every bundled option's effects stand on lines of their own, never run together.
-    const CCountry* pPlayer = GetCountryDatabase()->GetCountry(GetGameState().GetPlayerTag());
-    ASSERT_NE(nullptr, pPlayer);
-    int iLines = 0;
-    for (const CList<CEvent*>* pEvents : {&GetEventManager().GetCountryEvents(), &GetEventManager().GetProvinceEvents()})
-        for (const CEvent* pAny : *pEvents)
-            for (const CEventOption* pAnyOption : pAny->GetOptions())
-                for (const CEffectList* pEffect : pAnyOption->GetEffects().GetChildren())
-                {
-                    CEventScope anyScope;
-                    anyScope.SetSeed(7);
-                    if (pEvents == &GetEventManager().GetProvinceEvents())
-                        anyScope.SetProvince(pPlayer->GetCapital());
-                    else
-                        anyScope.SetCountry(GetGameState().GetPlayerTag());
-                    anyScope.ResetRandom();
-                    const std::string sLine = pEffect->GetTooltip(anyScope).ToStdString();
-                    if (sLine.empty())
-                        continue;
-                    ++iLines;
-                    EXPECT_EQ('\n', sLine.back()) << pAny->GetTitle().ToStdString() << ": \"" << sLine << "\"";
-                }
-    EXPECT_GE(iLines, 10);
     // The triggered modifiers' conditions, which their messages and icons show, read as words.
     const CTriggeredModifierDatabase* pModifiers = GetTriggeredModifierDatabase();
     ASSERT_GE(pModifiers->GetCount(), 1);

@@ -437,6 +437,36 @@ namespace
         }
     }
 
+    // An event option's tooltip joins its effects' lines as they are: each line's text ends its
+    // line, in every language, or the lines run together ("Stability changes by 1Lose 75 ducats").
+    TEST(WorldTexts, EveryEffectLineEndsItsLine)
+    {
+        const auto rows = TextRows();
+        for (const char* pKey :
+             {"ADD_ACCEPTED_CULTURE", "ADD_BUILDING", "ADD_IDEA", "ADD_SUB_UNIT_EFFECT", "ADVISOR_DEAD",
+              "ARMYTRADITION_EFFECT", "BADBOY_EFFECT", "BASE_TAX", "BECOME_ELECTOR", "CAPITAL_CHANGE",
+              "CHANGE_CONTROLLER_EFFECT", "CITYSIZE", "COLONISTS", "COT_CHANGE", "CREATE_PIRATE", "CREATE_REVOLT",
+              "CULTURE_CHANGE", "DIPLOMATS", "DISCOVER", "GAIN_CB", "GOODS_CHANGE", "GOV_CHANGE", "GROUP_CHANGE",
+              "HRE_STATUS", "INFLATION_EFFECT", "INHERIT", "LOAN_SIZE", "LOSE_CORE_EFFECT", "LOSE_ELECTOR",
+              "MANPOWER_EFFECT", "MERCHANTS", "MISSIONARIES", "MODIFIER_ADDED", "NATIVE_FEROCITY",
+              "NATIVE_HOSTILENESS", "NATIVE_SIZE", "NAVYTRADITION_EFFECT", "NEW_CORE_EFFECT",
+              "NEW_CORE_EFFECT_EMPEROR", "PCULTURE_CHANGE", "POLICY_CHANGE", "PRESTIGE_EFFECT", "PROV_MANPOWER",
+              "RELATION_CHANGE", "RELEASE", "RELIGION_CHANGE", "RELIGION_CHANGE_PROV", "RELIGION_ENABLED",
+              "REM_ACCEPTED_CULTURE", "REM_BUILDING", "REM_IDEA", "REV_GAIN_CB", "SECEDE_PROVINCE", "SPIES",
+              "STABILITY_EFFECT", "TAG_CHANGE", "TECH_INVEST", "TREASURY_EFFECT", "WAREXHAUSTION_EFFECT",
+              "WAR_EFFECT"})
+        {
+            auto it = rows.find(pKey);
+            ASSERT_NE(it, rows.end()) << "no text for " << pKey;
+            for (size_t i = 1; i < 8 && i < it->second.size(); ++i)
+            {
+                const std::string& sText = it->second[i];
+                EXPECT_TRUE(sText.size() >= 2 && sText.compare(sText.size() - 2, 2, "\\n") == 0)
+                    << pKey << " column " << i << ": \"" << sText << "\"";
+            }
+        }
+    }
+
     // The event window shows titles, descriptions and option names with no arguments set.
     TEST(WorldTexts, EventTextsTakeNoArguments)
     {
