@@ -375,6 +375,32 @@ namespace
         }
     }
 
+    // Every button without a caption shows a picture: none keeps the plain square faces, which
+    // say nothing of what the button does (the core type that others copy aside).
+    void CollectBlankButtons(const std::string& sFile, const CScriptNode& node, std::vector<std::string>& asBlank)
+    {
+        for (const CScriptNode& child : node._aChildren)
+        {
+            if (!child._bBlock)
+                continue;
+            const std::string sSprite = Value(child, "quadTextureSprite");
+            if (child._sKey == "guiButtonType" && child.Find("buttonText") == nullptr &&
+                (sSprite == "GFX_square_button" || sSprite == "GFX_unit_small_button") && Value(child, "name") != "squareButton")
+                asBlank.push_back(sFile + " " + Value(child, "name"));
+            CollectBlankButtons(sFile, child, asBlank);
+        }
+    }
+
+    TEST(WorldLayout, EverySquareButtonHasAFace)
+    {
+        std::vector<std::string> asBlank;
+        for (const std::string& sFile : World().List("interface"))
+            if (sFile.size() > 4 && sFile.substr(sFile.size() - 4) == ".gui")
+                CollectBlankButtons(sFile, World().Script("interface/" + sFile), asBlank);
+        for (const std::string& sButton : asBlank)
+            ADD_FAILURE() << "a blank square button: " << sButton;
+    }
+
     // Every box's own text (a label, a caption) fits it in every language.
     TEST(WorldLayout, EveryBoxHoldsItsOwnText)
     {

@@ -1,5 +1,7 @@
 #include "domesticpagesbuilder.h"
 
+#include "buttoniconbuilder.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -125,7 +127,7 @@ namespace
     std::string InvestmentSlider()
     {
         return Frame("domesticpanel_slider", 0, 0, 480, 34,
-                     {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 2, "GFX_eco_boost"),
+                     {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 2, ButtonIcons::Sprite("boost_button")),
                       Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 152, 10, 190,
                           "minValue = 0 maxValue = 100 stepSize = 0.1 startValue = 0"),
                       Text("value", 346, 8, 50, "right"), Picture("domesticpanel_slider_progress", 402, 4, "GFX_eco_progress"),

@@ -32,8 +32,11 @@ namespace
     }
     std::string Square(const std::string& sName, int iX, int iY, const std::string& sSprite = "")
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = "
-               + Quoted(sSprite.empty() ? ButtonIcons::Sprite(sName) : sSprite) + " " + Pos(iX, iY)
+        // A small button shows the small face of its name.
+        const std::string sFace = sSprite.empty()                   ? ButtonIcons::Sprite(sName)
+                                  : sSprite == "GFX_unit_small_button" ? ButtonIcons::SmallSprite(sName, sSprite)
+                                                                      : sSprite;
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(sFace) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Captioned(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)
