@@ -298,6 +298,38 @@ namespace
         return KeysTexts(asKeys, iLanguage);
     }
 
+    // The leaders' names of every country, which cardinals take too.
+    std::vector<std::string> LeaderNames(size_t)
+    {
+        std::vector<std::string> asNames;
+        for (const CScriptNode& country : World().Script("common/countries.txt")._aChildren)
+        {
+            const CScriptNode file = World().Script("common/" + country._sValue);
+            if (const CScriptNode* pNames = file.Find("leader_names"))
+                for (const CScriptNode& name : pNames->_aChildren)
+                    asNames.push_back(name._sValue);
+        }
+        return asNames;
+    }
+
+    std::vector<std::string> UnitTypeNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        for (const std::string& sFile : World().List("common/units"))
+            asKeys.push_back(sFile.substr(0, sFile.size() - 4));
+        return KeysTexts(asKeys, iLanguage);
+    }
+
+    // The investment rows. names: the technology tables (the longest of them).
+    std::vector<std::string> InvestmentNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        const CScriptNode technology = World().Script("common/technology.txt");
+        for (const CScriptNode& table : technology.Find("tables")->_aChildren)
+            asKeys.push_back(table._sKey);
+        return KeysTexts(asKeys, iLanguage);
+    }
+
     struct SShownTexts
     {
         const char* pFile;
@@ -320,6 +352,12 @@ namespace
             {"frontend.gui", "lobby", "scenario_description", "bookmark descriptions",
              [](size_t i) { return BookmarkTexts("desc", i); }},
             {"frontend.gui", "bookmark_entry", "title", "bookmark names", [](size_t i) { return BookmarkTexts("name", i); }},
+            {"countrywindows.gui", "cardinal_window", "cardinal_name", "cardinal names", &LeaderNames},
+            {"countrywindows.gui", "cardinal_window", "cardinal_location", "province names", &ProvinceNames},
+            {"ingame.gui", "unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "merc", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "naval_unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"domesticpages.gui", "domesticpanel_slider", "title", "investment names", &InvestmentNames},
         };
         return s_aShown;
     }
