@@ -330,6 +330,15 @@ namespace
         return KeysTexts(asKeys, iLanguage);
     }
 
+    // The message types' names in the message settings.
+    std::vector<std::string> MessageTypeNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        for (const CScriptNode& type : World().Script("interface/messagetypes.txt")._aChildren)
+            asKeys.push_back(type._sKey + "_SETUP");
+        return KeysTexts(asKeys, iLanguage);
+    }
+
     struct SShownTexts
     {
         const char* pFile;
@@ -358,6 +367,7 @@ namespace
             {"ingame.gui", "merc", "unit_name", "unit type names", &UnitTypeNames},
             {"ingame.gui", "naval_unit", "unit_name", "unit type names", &UnitTypeNames},
             {"domesticpages.gui", "domesticpanel_slider", "title", "investment names", &InvestmentNames},
+            {"gamemenu.gui", "message_entry", "text", "message types", &MessageTypeNames},
         };
         return s_aShown;
     }
