@@ -58,18 +58,17 @@ namespace
         return out.str();
     }
 
-    // The rows of the camp and the shipyard: the banner, the name beside it on a line of its own
-    // ("Eastern medieval infantry"), below it the category, the value digits and the time, the
-    // cost under the time.
+    // The rows of the camp and the shipyard: the banner, the category, the name, the time
+    // over the cost, and the value digits between.
     constexpr int ENTRY_WIDTH = 248;
-    constexpr int ENTRY_HEIGHT = 62;
+    constexpr int ENTRY_HEIGHT = 44;
     constexpr int PAGE_WIDTH = 256;
     constexpr int PAGE_HEIGHT = 368;
 
     std::vector<std::string> EntryHead()
     {
-        return {Square("build_unit_banner", 2, 6), Icon("icon_type", 38, 24, 1, "GFX_unit_category"),
-                Text("unit_name", 38, 2, 210), Text("unit_buildtime", 186, 24, 62), Text("unit_cost", 186, 42, 62)};
+        return {Square("build_unit_banner", 2, 6), Icon("icon_type", 38, 6, 1, "GFX_unit_category"),
+                Text("unit_name", 74, 2, 100), Text("unit_buildtime", 176, 2, 72), Text("unit_cost", 186, 22, 62)};
     }
 
     std::vector<std::string> LandEntry()
@@ -79,16 +78,16 @@ namespace
                                                         {"shock_offensive", 112}, {"shock_defensive", 128},
                                                         {"morale_offensive", 150}, {"morale_defensive", 166}};
         for (const auto& [pName, iX] : aValues)
-            as.push_back(Icon(pName, iX, 28, 1, "GFX_value_digits"));
+            as.push_back(Icon(pName, iX, 22, 1, "GFX_value_digits"));
         return as;
     }
 
     std::vector<std::string> NavalEntry()
     {
         std::vector<std::string> as = EntryHead();
-        as.push_back(Icon("size_value", 80, 28, 1, "GFX_value_digits"));
-        as.push_back(Icon("cannons_value", 122, 28, 1, "GFX_value_digits"));
-        as.push_back(Icon("speed_value", 164, 28, 1, "GFX_value_digits"));
+        as.push_back(Icon("size_value", 80, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("cannons_value", 122, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("speed_value", 164, 22, 1, "GFX_value_digits"));
         return as;
     }
 
