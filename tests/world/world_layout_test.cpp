@@ -438,6 +438,47 @@ namespace
             ADD_FAILURE() << "a blank square button: " << sButton;
     }
 
+    // An edit box shows a whole line of its font: the line, its border above and below, and the
+    // face's frame of two texels at the top and the bottom; else the line's lowest texels
+    // (underscores, descenders) lie under the frame.
+    void CollectEditBoxes(const std::string& sFile, const CScriptNode& node, std::vector<SBox>& aBoxes)
+    {
+        for (const CScriptNode& child : node._aChildren)
+        {
+            if (!child._bBlock)
+                continue;
+            if (child._sKey == "editBoxType")
+            {
+                SBox box;
+                box.sFile = sFile;
+                box.sName = Value(child, "name");
+                box.sFont = Value(child, "font");
+                box.iMaxHeight = Number(child, "size", "y");
+                box.border = CIntPair(Number(child, "borderSize", "x"), Number(child, "borderSize", "y"));
+                aBoxes.push_back(box);
+            }
+            CollectEditBoxes(sFile, child, aBoxes);
+        }
+    }
+
+    TEST(WorldLayout, EveryEditBoxShowsAWholeLine)
+    {
+        constexpr int FRAME = 2;
+        std::vector<SBox> aBoxes;
+        for (const std::string& sFile : World().List("interface"))
+            if (sFile.size() > 4 && sFile.substr(sFile.size() - 4) == ".gui")
+                CollectEditBoxes(sFile, World().Script("interface/" + sFile), aBoxes);
+        EXPECT_GE(aBoxes.size(), 10u);
+        for (const SBox& box : aBoxes)
+        {
+            CBitmapFontType* pFont = Font(box.sFont);
+            ASSERT_NE(pFont, nullptr) << box.sFile << " " << box.sName;
+            const int iNeeded = pFont->GetLineHeight() + 2 * box.border.y + 2 * FRAME;
+            EXPECT_LE(iNeeded, box.iMaxHeight) << box.sFile << " " << box.sName << ": a line needs " << iNeeded
+                                               << " pixels, the box is " << box.iMaxHeight;
+        }
+    }
+
     // Every box's own text (a label, a caption) fits it in every language.
     TEST(WorldLayout, EveryBoxHoldsItsOwnText)
     {

@@ -107,7 +107,7 @@ namespace
     std::string EditBox(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // The game set-up over the whole screen: the tabs, the bookmarks or the saved games and the

@@ -55,7 +55,7 @@ namespace
     std::string EditBox(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // A window with its children, indented by the depth; with a background name, the window's

@@ -53,14 +53,7 @@ namespace
     std::string Edit(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
-    }
-
-    // One line high, for the unit panel's name.
-    std::string SmallEdit(const std::string& sName, int iX, int iY, int iWidth)
-    {
-        return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 2 y = 1 } " + Pos(iX, iY) + " " + Size(iWidth, 18) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // A window; a plate of its own behind it unless it is a row or a part of another.
@@ -79,21 +72,22 @@ namespace
     void UnitPanel(std::ostringstream& out)
     {
         std::ostringstream embarked;
-        Window(embarked, 0, "embarked_unit", 226, 20, 54, 16,
+        Window(embarked, 0, "embarked_unit", 226, 24, 54, 16,
                {Square("button_embarked", 0, 0, "GFX_unit_small_button"), Text("unit_count", 18, 0, 14),
                 Text("regiment_count", 32, 0, 22)},
                false);
         std::string sEmbarked = embarked.str();
         sEmbarked.pop_back();
-        Window(out, 1, "unitpanel", 8, 80, 420, 38,
-               {Square("unit_type", 3, 3, "GFX_unit_kind"), SmallEdit("unitname", 38, 2, 140),
+        // The name's edit box as high as the others, so that its descenders clear its frame.
+        Window(out, 1, "unitpanel", 8, 80, 420, 44,
+               {Square("unit_type", 3, 3, "GFX_unit_kind"), Edit("unitname", 38, 0, 140),
                 Text("unitlocation", 182, 2, 170), Icon("leader_types", "GFX_leader_types", 356, 2),
                 Square("remove_unit_from_selection_button", 398, 2, "GFX_unit_small_button"),
-                Text("unitstrength", 38, 20, 56), Text("unitattrition", 96, 20, 34),
-                Icon("unit_morale", "GFX_unit_morale", 132, 20), Text("unitleader", 144, 20, 80), sEmbarked,
-                Square("disbandbutton", 362, 20, "GFX_unit_small_button"),
-                Square("newunitbutton", 380, 20, "GFX_unit_small_button"),
-                Square("leader_button", 398, 20, "GFX_unit_small_button")},
+                Text("unitstrength", 38, 24, 56), Text("unitattrition", 96, 24, 34),
+                Icon("unit_morale", "GFX_unit_morale", 132, 24), Text("unitleader", 144, 24, 80), sEmbarked,
+                Square("disbandbutton", 362, 24, "GFX_unit_small_button"),
+                Square("newunitbutton", 380, 24, "GFX_unit_small_button"),
+                Square("leader_button", 398, 24, "GFX_unit_small_button")},
                true);
     }
 
