@@ -138,7 +138,7 @@ namespace
     std::string Papacy()
     {
         // Seven cardinals of 120 pixels each: the widest name ("Gyldenstierne") and province
-        // ("Haudenosaunee") on one line.
+        // ("Haudenosaunee") on one line. The position is the middle one's, the row centred on it.
         return Frame("papacy_window", 82, 96, 860, 420,
                      {SquareButton("close_button", 824, 4), Label("papacy_title", 16, 12, 300, "PAPACY_WINDOW_TITLE"),
                       Shield("controller_shield", 398, 36), Instant("curia_label", 16, 106, 828, "centre")},
@@ -150,7 +150,7 @@ namespace
                       Box("cardinal_chance", 0, 144, 118, 20, "centre"), Box("cardinal_cost", 0, 164, 118, 20, "centre"),
                       TextButton("bribe_button", 23, 190, 72, "BRIBE")},
                      false) +
-               "\t" + PositionType("cardinal_shield_position", 93, 150) + "\n\t" + PositionType("cardinal_shield_offset", 120, 0) + "\n";
+               "\t" + PositionType("cardinal_shield_position", 371, 150) + "\n\t" + PositionType("cardinal_shield_offset", 120, 0) + "\n";
     }
 
     std::string Peace()
