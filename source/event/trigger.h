@@ -71,7 +71,7 @@ public:
     // The same in a table, for a walk that asks memory for the lines ahead of their tests.
     const std::vector<const CTrigger*>& GetChildTable() const { return _apChildren; }
     // The lines read into this block as written, "key = value" or "key = { ... }", joined
-    // by blanks (for the logs).
+    // by blanks.
     CString GetText() const;
     // The lines of this block in words, for the player, in the game's language: one line each
     // (joined by line feeds), a block's own lines under it two blanks further in. A value that

@@ -125,8 +125,7 @@ TEST_F(TriggerFramework, TestingChangesNeitherTheScopeNorTheGlobalGenerator)
     EXPECT_EQ(GetGlobalRandom().GetState(), iState);
 }
 
-// The lines as written, nested blocks in braces, for the logs; an unknown key left out with
-// its block.
+// The lines as written, nested blocks in braces; an unknown key left out with its block.
 TEST_F(TriggerFramework, TheTextOfAListIsItsLinesAsWritten)
 {
     const struct
