@@ -67,7 +67,7 @@ namespace
     const char* const DARK = "30 34 44 255";
     const char* const LIGHT = "230 220 190 255";
 
-    // The entry of one selected unit: 420 by 38, two lines, stacked 40 apart by "unitlist_offset"
+    // The entry of one selected unit: 420 by 44, two lines, stacked 46 apart by "unitlist_offset"
     // under the row of alert icons. The location holds the longest province name.
     void UnitPanel(std::ostringstream& out)
     {
