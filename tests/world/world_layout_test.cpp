@@ -312,6 +312,14 @@ namespace
         return asNames;
     }
 
+    std::vector<std::string> UnitTypeNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        for (const std::string& sFile : World().List("common/units"))
+            asKeys.push_back(sFile.substr(0, sFile.size() - 4));
+        return KeysTexts(asKeys, iLanguage);
+    }
+
     // The investment rows. names: the technology tables (the longest of them).
     std::vector<std::string> InvestmentNames(size_t iLanguage)
     {
@@ -355,6 +363,11 @@ namespace
             {"frontend.gui", "bookmark_entry", "title", "bookmark names", [](size_t i) { return BookmarkTexts("name", i); }},
             {"countrywindows.gui", "cardinal_window", "cardinal_name", "cardinal names", &LeaderNames},
             {"countrywindows.gui", "cardinal_window", "cardinal_location", "province names", &ProvinceNames},
+            {"ingame.gui", "unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "merc", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "naval_unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "unit", "unit_buildtime", "build times",
+             [](size_t i) { return std::vector<std::string>{"888 " + Text("DAYS", i), "365 " + Text("DAYS", i)}; }},
             {"domesticpages.gui", "domesticpanel_slider", "title", "investment names", &InvestmentNames},
             {"gamemenu.gui", "message_entry", "text", "message types", &MessageTypeNames},
         };
