@@ -12,6 +12,8 @@
 #include "bundledgame.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "database/triggeredmodifier.h"
+#include "database/triggeredmodifierdatabase.h"
 #include "database/unittype.h"
 #include "dialogs/eventwindow.h"
 #include "event/event.h"
@@ -137,7 +139,7 @@ protected:
 };
 }
 
-TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOptionAndRegimentExplainThemselves)
+TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOptionsModifiersAndRegimentExplainThemselves)
 {
     Frame();
     // The empire's window by its button, then the domestic panel by the player's shield.
@@ -177,6 +179,15 @@ TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOpt
     const std::string sOption = pEvent->GetOptionTooltip(expected, 0).ToStdString();
     EXPECT_FALSE(sOption.empty());
     EXPECT_EQ(sOption, TooltipShown());
+    // The triggered modifiers' conditions, which their messages and icons show, read as words.
+    const CTriggeredModifierDatabase* pModifiers = GetTriggeredModifierDatabase();
+    ASSERT_GE(pModifiers->GetCount(), 1);
+    for (int i = 0; i < pModifiers->GetCount(); ++i)
+    {
+        const std::string sWords = pModifiers->Get(i)->GetTriggerText().ToStdString();
+        EXPECT_FALSE(sWords.empty()) << pModifiers->Get(i)->GetTag().ToStdString();
+        EXPECT_EQ(std::string::npos, sWords.find_first_of("={}_")) << sWords;
+    }
     // The box stands by the option it explains, not where the option stands in its window.
     const int iOptionX = static_cast<std::int16_t>(pOption->GetScreenPosition().x);
     EXPECT_EQ(iOptionX, static_cast<std::int16_t>(_pIdler->GetTooltipBox()->GetPosition().x));
