@@ -252,30 +252,50 @@ namespace
         return KeysTexts(std::vector<std::string>(World()._Tags.begin(), World()._Tags.end()), iLanguage);
     }
 
+    // A text with its "$NAME$" arguments filled.
+    std::string Filled(std::string sText, const std::vector<std::pair<std::string, std::string>>& arguments)
+    {
+        for (const auto& [sArgument, sValue] : arguments)
+        {
+            const size_t i = sText.find("$" + sArgument + "$");
+            if (i != std::string::npos)
+                sText.replace(i, sArgument.size() + 2, sValue);
+        }
+        return sText;
+    }
+
+    // The ordinal suffix of n as the game's names write it.
+    std::string Suffix(int n, size_t iLanguage)
+    {
+        const int iDigit = (n == 11 || n == 12 || n == 13) ? 0 : n % 10;
+        return Text(iDigit == 1 ? "ST" : iDigit == 2 ? "ND" : iDigit == 3 ? "RD" : "TH", iLanguage);
+    }
+
     // The numbered army and fleet names up to a hundred units of a kind.
     std::vector<std::string> UnitNames(size_t iLanguage)
     {
         std::vector<std::string> asNames;
         for (const char* pKey : {"ARMY_NAME", "NAVY_NAME"})
             for (int n = 1; n <= 100; ++n)
-            {
-                const int iTens = n % 100;
-                const char* pOrder = (iTens >= 11 && iTens <= 13) ? "th"
-                                     : n % 10 == 1                ? "st"
-                                     : n % 10 == 2                ? "nd"
-                                     : n % 10 == 3                ? "rd"
-                                                                  : "th";
-                std::string sName = Text(pKey, iLanguage);
-                for (const auto& [sArgument, sValue] :
-                     {std::pair<std::string, std::string>{"$NUM$", std::to_string(n)}, {"$ORDER$", pOrder}})
-                {
-                    const size_t i = sName.find(sArgument);
-                    if (i != std::string::npos)
-                        sName.replace(i, sArgument.size(), sValue);
-                }
-                asNames.push_back(sName);
-            }
+                asNames.push_back(Filled(Text(pKey, iLanguage), {{"NUM", std::to_string(n)}, {"ORDER", Suffix(n, iLanguage)}}));
         return asNames;
+    }
+
+    // The regiments' and mercenaries' names are made in English on every machine, numbered
+    // from 1 for each home: laid out with the number below a hundred that is widest in the font.
+    const size_t NAMES_LANGUAGE = 0;
+
+    std::pair<std::string, std::string> WidestNumber()
+    {
+        CBitmapFontType* pFont = Font("Main_14");
+        const auto width = [pFont](int n) {
+            return pFont->GetTextWidth(CString(std::to_string(n) + Suffix(n, NAMES_LANGUAGE)));
+        };
+        int iWidest = 1;
+        for (int n = 2; n < 100 && pFont != nullptr; ++n)
+            if (width(n) > width(iWidest))
+                iWidest = n;
+        return {std::to_string(iWidest), Suffix(iWidest, NAMES_LANGUAGE)};
     }
 
     std::vector<std::string> EventOptions(size_t iLanguage)
@@ -298,19 +318,25 @@ namespace
         return KeysTexts(asKeys, iLanguage);
     }
 
-    // The leaders' names of every country, which cardinals take too.
-    std::vector<std::string> LeaderNames(size_t)
+    // The names of a list of every country's file, each once.
+    std::vector<std::string> CountryFileNames(const std::string& sList)
     {
-        std::vector<std::string> asNames;
+        static std::map<std::string, std::vector<std::string>> s_Lists;
+        if (const auto it = s_Lists.find(sList); it != s_Lists.end())
+            return it->second;
+        std::set<std::string> names;
         for (const CScriptNode& country : World().Script("common/countries.txt")._aChildren)
         {
             const CScriptNode file = World().Script("common/" + country._sValue);
-            if (const CScriptNode* pNames = file.Find("leader_names"))
+            if (const CScriptNode* pNames = file.Find(sList))
                 for (const CScriptNode& name : pNames->_aChildren)
-                    asNames.push_back(name._sValue);
+                    names.insert(name._sValue);
         }
-        return asNames;
+        return s_Lists.emplace(sList, std::vector<std::string>(names.begin(), names.end())).first->second;
     }
+
+    // The leaders' names of every country, which cardinals take too.
+    std::vector<std::string> LeaderNames(size_t) { return CountryFileNames("leader_names"); }
 
     std::vector<std::string> UnitTypeNames(size_t iLanguage)
     {
@@ -318,6 +344,44 @@ namespace
         for (const std::string& sFile : World().List("common/units"))
             asKeys.push_back(sFile.substr(0, sFile.size() - 4));
         return KeysTexts(asKeys, iLanguage);
+    }
+
+    // A ship takes a name of its country's list, else the name of a province of its country.
+    std::vector<std::string> ShipNames(size_t iLanguage)
+    {
+        std::vector<std::string> asNames = CountryFileNames("ship_names");
+        for (int iId = 1; iId < World()._iMaxProvinces; ++iId)
+            if (World().IsLand(iId))
+                asNames.push_back(Text("PROV" + std::to_string(iId), iLanguage));
+        return asNames;
+    }
+
+    // Every name a regiment or ship can bear: a regiment of every land province, a mercenary
+    // band of every leader's name and kind, every ship name.
+    std::vector<std::string> SubUnitNames(size_t iLanguage)
+    {
+        const auto [sNumber, sOrder] = WidestNumber();
+        std::vector<std::string> asNames = ShipNames(iLanguage);
+        for (int iId = 1; iId < World()._iMaxProvinces; ++iId)
+            if (World().IsLand(iId))
+                asNames.push_back(Filled(Text("REGIMENT_NAME", NAMES_LANGUAGE),
+                                         {{"NUM", sNumber}, {"ORDER", sOrder}, {"HOME", Text("PROV" + std::to_string(iId), iLanguage)}}));
+        // A mercenary band's kind in its widest word.
+        CBitmapFontType* pFont = Font("Main_14");
+        std::string sKind;
+        for (const char* pKind : {"MERC_INF", "MERC_CAV", "MERC_GUNS"})
+            if (pFont != nullptr && pFont->GetTextWidth(CString(Text(pKind, NAMES_LANGUAGE))) > pFont->GetTextWidth(CString(sKind)))
+                sKind = Text(pKind, NAMES_LANGUAGE);
+        const std::string sMercenary = Text("MERCENARY_NAME", NAMES_LANGUAGE);
+        for (const std::string& sLeader : LeaderNames(iLanguage))
+            asNames.push_back(Filled(sMercenary, {{"LEADER", sLeader}, {"NUM", sNumber}, {"ORDER", sOrder}, {"TYPE", sKind}}));
+        return asNames;
+    }
+
+    // A regiment's men, a ship's strength.
+    std::vector<std::string> SubUnitAmounts(size_t)
+    {
+        return {"1,000", "888", "100%", "88%"};
     }
 
     // The investment rows. names: the technology tables (the longest of them).
@@ -369,6 +433,17 @@ namespace
             {"ingame.gui", "unit", "unit_buildtime", "build times",
              [](size_t i) { return std::vector<std::string>{"888 " + Text("DAYS", i), "365 " + Text("DAYS", i)}; }},
             {"domesticpages.gui", "domesticpanel_slider", "title", "investment names", &InvestmentNames},
+            {"unitwindows.gui", "subunit_entry", "subunit_name", "regiment and ship names", &SubUnitNames},
+            {"unitwindows.gui", "subunit_entry", "subunit_type", "unit type names", &UnitTypeNames},
+            {"unitwindows.gui", "subunit_entry", "subunit_amount", "men and strengths", &SubUnitAmounts},
+            {"unitwindows.gui", "reorg_entry", "subunit_name", "regiment and ship names", &SubUnitNames},
+            {"unitwindows.gui", "reorg_entry", "subunit_type", "unit type names", &UnitTypeNames},
+            {"unitwindows.gui", "reorg_entry", "subunit_strength", "men and strengths", &SubUnitAmounts},
+            {"domesticpages.gui", "domesticpanel_military", "infantry_type_button", "unit type names", &UnitTypeNames},
+            {"domesticpages.gui", "domesticpanel_military", "ship1_type_label", "unit type names", &UnitTypeNames},
+            {"domesticpages.gui", "domesticpanel_unit_selection_entry", "name", "unit type names", &UnitTypeNames},
+            {"outliner.gui", "outliner_unit_entry", "entry_text", "unit names", &UnitNames},
+            {"combat.gui", "ship_unit", "ship_name", "ship names", &ShipNames},
             {"gamemenu.gui", "message_entry", "text", "message types", &MessageTypeNames},
         };
         return s_aShown;

@@ -59,6 +59,12 @@ namespace
         return out.str();
     }
 
+    // The battle window: the two sides, then the ship lists (in a land battle the terrain).
+    constexpr int NAVAL_X = 356;
+    constexpr int NAVAL_LIST_WIDTH = 166;
+    constexpr int COMBAT_WIDTH = NAVAL_X + NAVAL_LIST_WIDTH + 16 + 8;
+    constexpr int BACKGROUND_WIDTH = COMBAT_WIDTH - 16;
+
     // One side of a battle: commander, flag, morale, four troop slots; the counters and the
     // modifier boxes are the window's to add.
     std::string Side(const std::string& sName, int iY)
@@ -246,8 +252,8 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
                 }
         WriteFile(art / "combat_siegetown.tga", MakeTga32(N * S, S, aStrip));
     }
-    WriteFile(art / "combat_bg.tga", MakeTga32(448, 284, Gradient(448, 284, 0x5A6E3C, 0x2E2A1E)));
-    WriteFile(art / "combat_naval_bg.tga", MakeTga32(448, 284, Gradient(448, 284, 0x3C5A8C, 0x14243C)));
+    WriteFile(art / "combat_bg.tga", MakeTga32(BACKGROUND_WIDTH, 284, Gradient(BACKGROUND_WIDTH, 284, 0x5A6E3C, 0x2E2A1E)));
+    WriteFile(art / "combat_naval_bg.tga", MakeTga32(BACKGROUND_WIDTH, 284, Gradient(BACKGROUND_WIDTH, 284, 0x3C5A8C, 0x14243C)));
 
     const std::vector<std::string>& asTerrains = _asTerrains;
     std::ostringstream gfx;
@@ -279,18 +285,23 @@ void CCombatInterfaceBuilder::Write(const std::filesystem::path& gameDir) const
     // The battle: the attacker above the defender, the terrain or the ship lists to the right.
     // The terrain pictures start as the first terrain's, a battle without one keeps them.
     const std::string sTerrain = asTerrains.empty() ? std::string("GFX_combat_icons") : "GFX_combatterrain_" + asTerrains.front();
-    const std::string sNaval = Window(2, "naval", 356, 34, 100, 280,
-                                      {List("left_side", 0, 0, 100, 136), List("right_side", 0, 142, 100, 136)}, false);
-    gui << Window(1, "combat", 0, 448, 464, 320,
+    // The ship lists' rows hold the longest ship and province names; the lists' scroll bars
+    // stand right of them.
+    const std::string sNaval = Window(2, "naval", NAVAL_X, 34, NAVAL_LIST_WIDTH + 16, 280,
+                                      {List("left_side", 0, 0, NAVAL_LIST_WIDTH, 136),
+                                       List("right_side", 0, 142, NAVAL_LIST_WIDTH, 136)},
+                                      false);
+    const int iTerrainX = NAVAL_X + (NAVAL_LIST_WIDTH + 16 - 96) / 2;
+    gui << Window(1, "combat", 0, 448, COMBAT_WIDTH, 320,
                   {Icon("combat_bg", "GFX_combat_bg", 8, 30), Icon("combat_naval_bg", "GFX_combat_naval_bg", 8, 30),
-                   Icon("combat_terrain1", sTerrain, 358, 44), Icon("combat_terrain2", sTerrain, 358, 186),
-                   Text("label_battlename", 12, 8, 260), Text("phase_name", 276, 8, 140), Close(428, 4),
+                   Icon("combat_terrain1", sTerrain, iTerrainX, 44), Icon("combat_terrain2", sTerrain, iTerrainX, 186),
+                   Text("label_battlename", 12, 8, 260), Text("phase_name", 276, 8, 140), Close(COMBAT_WIDTH - 36, 4),
                    Side("attacker", 34), Side("defender", 176), sNaval},
                   true);
     gui << Window(1, "combat_modifier", 0, 0, 40, 20,
                   {Icon("modifier_icon", "GFX_combat_icons", 0, 2), Text("modifier_value", 18, 0, 22)}, false);
-    gui << Window(1, "ship_unit", 0, 0, 94, 18,
-                  {Icon("navy_icon", "GFX_combat_icons", 0, 1), Instant("ship_name", 18, 0, 76)}, false);
+    gui << Window(1, "ship_unit", 0, 0, NAVAL_LIST_WIDTH - 4, 18,
+                  {Icon("navy_icon", "GFX_combat_icons", 0, 1), Instant("ship_name", 18, 0, NAVAL_LIST_WIDTH - 24)}, false);
     gui << "\t" << Icon("counter", "GFX_combat_counter", 0, 0, 4) << "\n";
     // The attacker's front row faces the defender below it, the defender's faces up.
     gui << "\t" << PositionType("counter_start", 4, 84) << "\n";

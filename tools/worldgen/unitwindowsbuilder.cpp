@@ -20,10 +20,10 @@ namespace
                + std::to_string(iWidth) + " maxHeight = 18 format = left" + (sText.empty() ? "" : " text = " + Quoted(sText))
                + " }";
     }
-    std::string Instant(const std::string& sName, int iX, int iY, int iWidth)
+    std::string Instant(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
     {
         return "instantTextBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY) + " maxWidth = "
-               + std::to_string(iWidth) + " maxHeight = 18 format = left }";
+               + std::to_string(iWidth) + " maxHeight = 18 format = " + sFormat + " }";
     }
     std::string Icon(const std::string& sName, const std::string& sSprite, int iX, int iY, int iFrame = 1)
     {
@@ -91,39 +91,66 @@ namespace
                true);
     }
 
+    // A regiment's or ship's row, in the single unit panel and in both lists of the reorganisation
+    // window: the category icon over both lines, the name across the row (the longest regiment,
+    // mercenary and ship names of the bundled world), the type and the amount under it.
+    constexpr int SUBUNIT_ROW_WIDTH = 320;
+    constexpr int SUBUNIT_ROW_HEIGHT = 36;
+    // The rows inside the list's border of 2; its scroll bar, 16 wide, stands right of it.
+    constexpr int SUBUNIT_LIST_WIDTH = SUBUNIT_ROW_WIDTH + 4;
+    constexpr int SCROLL_BAR_WIDTH = 16;
+
+    std::vector<std::string> SubUnitRow(const std::string& sAmount, int iNameWidth)
+    {
+        return {Icon("icon_type", "GFX_unit_category", 4, 2), Instant("subunit_name", 40, 1, iNameWidth),
+                Instant("subunit_type", 40, 18, 200), Instant(sAmount, 244, 18, SUBUNIT_ROW_WIDTH - 248, "right")};
+    }
+
     void SingleUnitPanel(std::ostringstream& out)
     {
-        // Above the message log, left of the province panel's place.
-        Window(out, 1, "single_unitpanel", 272, 448, 272, 232,
-               {List("subunitlist", 6, 6, 260, 160), Text("load_capacity", 8, 172, 256),
-                Captioned("attacknatives_button", 6, 196, 84, "UNIT_ATTACK_NATIVES"),
-                Captioned("burncolony_button", 94, 196, 84, "UNIT_BURN_COLONY"),
-                Captioned("seizecolony_button", 182, 196, 84, "UNIT_SEIZE_COLONY"),
-                Square("prev_unit_button", 200, 168, "GFX_unit_small_button"),
-                Square("next_unit_button", 236, 168, "GFX_unit_small_button")},
+        // Seven rows in the list. Under the one selected unit's own panel, at the screen's
+        // left: the middle of the screen, where the camera brings the unit, stays free.
+        const int iListHeight = 7 * SUBUNIT_ROW_HEIGHT + 2 * 2;
+        const int iFoot = 6 + iListHeight + 4;
+        const int iButtons = iFoot + 24;
+        const int iHeight = iButtons + 30;
+        const int iWidth = 6 + SUBUNIT_LIST_WIDTH + SCROLL_BAR_WIDTH + 6;
+        const int iButtonWidth = (iWidth - 12 - 2 * 6) / 3;
+        Window(out, 1, "single_unitpanel", 8, 130, iWidth, iHeight,
+               {List("subunitlist", 6, 6, SUBUNIT_LIST_WIDTH, iListHeight), Text("load_capacity", 8, iFoot + 2, 240),
+                Captioned("attacknatives_button", 6, iButtons, iButtonWidth, "UNIT_ATTACK_NATIVES"),
+                Captioned("burncolony_button", 12 + iButtonWidth, iButtons, iButtonWidth, "UNIT_BURN_COLONY"),
+                Captioned("seizecolony_button", 18 + 2 * iButtonWidth, iButtons, iButtonWidth, "UNIT_SEIZE_COLONY"),
+                Square("prev_unit_button", iWidth - 60, iFoot + 2, "GFX_unit_small_button"),
+                Square("next_unit_button", iWidth - 28, iFoot + 2, "GFX_unit_small_button")},
                true);
         // The clear band last, over the rest: the pointer anywhere on the row finds the row's
         // regiment or ship, whose tooltip answers for the row.
-        Window(out, 1, "subunit_entry", 0, 0, 240, 22,
-               {Icon("band_mercenary_regiment", "GFX_band_mercenary", 0, 0), Icon("icon_type", "GFX_unit_category", 4, 0),
-                Instant("subunit_name", 40, 2, 90), Instant("subunit_amount", 132, 2, 50), Instant("subunit_type", 184, 2, 56),
-                Icon("band_regiment", "GFX_subunit_band", 0, 0)},
-               false);
+        std::vector<std::string> row = {Icon("band_mercenary_regiment", "GFX_band_mercenary", 0, 2)};
+        for (const std::string& sChild : SubUnitRow("subunit_amount", SUBUNIT_ROW_WIDTH - 44))
+            row.push_back(sChild);
+        row.push_back(Icon("band_regiment", "GFX_subunit_band", 0, 0));
+        Window(out, 1, "subunit_entry", 0, 0, SUBUNIT_ROW_WIDTH, SUBUNIT_ROW_HEIGHT, row, false);
     }
 
     void ReorgWindow(std::ostringstream& out)
     {
-        // Both lists' rows alike: the transfer button sends the row to the other list.
-        const std::vector<std::string> row = {
-            Icon("band_reorg_regiment", "GFX_band_regiment", 0, 0), Icon("band_reorg_mercenary_regiment", "GFX_band_mercenary", 0, 0),
-            Icon("unit_type", "GFX_unit_category", 4, 0), Instant("subunit_name", 40, 2, 94), Instant("subunit_type", 136, 2, 36),
-            Instant("subunit_strength", 136, 18, 40), Square("transferbutton", 178, 4, "GFX_unit_small_button")};
-        Window(out, 1, "reorg_window", 272, 160, 432, 320,
-               {Instant("unitname_1", 12, 12, 190), Instant("unitname_2", 222, 12, 190), List("left_list", 8, 36, 204, 270),
-                List("right_list", 220, 36, 204, 270), Square("closebutton", 396, 4)},
+        // Both lists' rows alike: the transfer button, at the end of the name's line, sends the
+        // row to the other list.
+        std::vector<std::string> row = {Icon("band_reorg_regiment", "GFX_band_regiment", 0, 2),
+                                        Icon("band_reorg_mercenary_regiment", "GFX_band_mercenary", 0, 2)};
+        for (const std::string& sChild : SubUnitRow("subunit_strength", SUBUNIT_ROW_WIDTH - 66))
+            row.push_back(sChild);
+        row.push_back(Square("transferbutton", SUBUNIT_ROW_WIDTH - 20, 2, "GFX_unit_small_button"));
+        const int iColumn = SUBUNIT_LIST_WIDTH + SCROLL_BAR_WIDTH + 8;
+        const int iWidth = 8 + 2 * iColumn;
+        Window(out, 1, "reorg_window", (1024 - iWidth) / 2, 176, iWidth, 320,
+               {Instant("unitname_1", 12, 12, SUBUNIT_LIST_WIDTH - 8), Instant("unitname_2", 12 + iColumn, 12, SUBUNIT_LIST_WIDTH - 40),
+                List("left_list", 8, 36, SUBUNIT_LIST_WIDTH, 270), List("right_list", 8 + iColumn, 36, SUBUNIT_LIST_WIDTH, 270),
+                Square("closebutton", iWidth - 36, 4)},
                true);
-        Window(out, 1, "reorg_entry", 0, 0, 196, 36, row, false);
-        Window(out, 1, "reorg_entry_right", 0, 0, 196, 36, row, false);
+        Window(out, 1, "reorg_entry", 0, 0, SUBUNIT_ROW_WIDTH, SUBUNIT_ROW_HEIGHT, row, false);
+        Window(out, 1, "reorg_entry_right", 0, 0, SUBUNIT_ROW_WIDTH, SUBUNIT_ROW_HEIGHT, row, false);
     }
 
     void LeaderSelection(std::ostringstream& out)
@@ -210,7 +237,7 @@ namespace
         asArt.push_back(Rect(0, 0, 32, 32, "0 0 0 0"));
         gfx << "\tcorneredTileSpriteType = {\n\t\tname = \"GFX_subunit_band\"\n\t\ttextureFile = "
             << Quoted("gfx/interface/subunitband.tga") << "\n\t\tborderSize = { x = 4 y = 4 }\n"
-            << "\t\tsize = { x = 240 y = 22 }\n\t}\n";
+            << "\t\tsize = { x = " << SUBUNIT_ROW_WIDTH << " y = " << SUBUNIT_ROW_HEIGHT << " }\n\t}\n";
         // A small square button: up, down, over, disabled.
         asArt.push_back("texture unitsmallbutton.tga 64 16");
         const char* const apFaces[4] = {"48 84 150 255", "28 48 96 255", "84 130 210 255", "112 112 112 255"};
