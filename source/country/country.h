@@ -226,6 +226,9 @@ public:
     // The monthly step: triggered modifiers that start to hold are gained, those that stop are
     // lost, with a message to the player of this country.
     void OnTriggeredModifiers();
+    // A gain's message again for every triggered modifier held: the start of play evaluates
+    // them before the messages reach the player, who is told once they do.
+    void ReportTriggeredModifiers() const;
     const std::vector<CTriggeredModifier*>& GetTriggeredModifiers() const { return _apTriggeredModifiers; }
     // The effect text of the land (naval) maintenance modifier at that slider factor; the
     // country's own accumulator stays as it is.
@@ -1152,6 +1155,8 @@ private:
                                 const std::function<bool(const CProvince&)>& counts) const;
     // The total of the kind whose script key is the keyword.
     CFixedPoint GetModifier(std::uint32_t iKeyword) const;
+    // "TRIGMOD" for the modifier, to the local player only.
+    void PostTriggeredModifierGained(const CTriggeredModifier& modifier) const;
     // A message of the type about this country, with its standard values and these extras,
     // for the local player only; actor this country.
     void PostPlayerMessage(const char* pType, const CList<CMessageValue>& extras, const CCountryTag& target,

@@ -288,17 +288,34 @@ CString CCountry::GetBuildCostModifierText() const
     return _modifiers.GetSourceText(FindModifierKindIndex(_KEYWORD_BUILD_COST_));
 }
 
-void CCountry::OnTriggeredModifiers()
+namespace
 {
-    const CTriggeredModifierDatabase* pDatabase = GetTriggeredModifierDatabase();
-    auto messageValues = [](const CTriggeredModifier& modifier)
+    CList<CMessageValue> TriggeredModifierValues(const CTriggeredModifier& modifier)
     {
         CList<CMessageValue> values;
         values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_GOV")));
         values.AddTail(CMessageValue("NAME", modifier.GetName()));
         values.AddTail(CMessageValue("EFFECT", modifier.GetEffectText()));
         return values;
-    };
+    }
+}
+
+void CCountry::PostTriggeredModifierGained(const CTriggeredModifier& modifier) const
+{
+    CList<CMessageValue> values = TriggeredModifierValues(modifier);
+    values.AddTail(CMessageValue::Plain("EXPLANATION", modifier.GetTriggerText()));
+    PostPlayerMessage("TRIGMOD", values, CCountryTag(), nullptr);
+}
+
+void CCountry::ReportTriggeredModifiers() const
+{
+    for (const CTriggeredModifier* pModifier : _apTriggeredModifiers)
+        PostTriggeredModifierGained(*pModifier);
+}
+
+void CCountry::OnTriggeredModifiers()
+{
+    const CTriggeredModifierDatabase* pDatabase = GetTriggeredModifierDatabase();
     for (int i = 0; i < pDatabase->GetCount(); ++i)
     {
         CTriggeredModifier* pModifier = pDatabase->Get(i);
@@ -306,9 +323,7 @@ void CCountry::OnTriggeredModifiers()
                              != _apTriggeredModifiers.end();
         if (bListed || !pModifier->IsActive(_tag))
             continue;
-        CList<CMessageValue> values = messageValues(*pModifier);
-        values.AddTail(CMessageValue::Plain("EXPLANATION", pModifier->GetTriggerText()));
-        PostPlayerMessage("TRIGMOD", values, CCountryTag(), nullptr);
+        PostTriggeredModifierGained(*pModifier);
         _apTriggeredModifiers.push_back(pModifier);
     }
     for (auto it = _apTriggeredModifiers.begin(); it != _apTriggeredModifiers.end();)
@@ -318,7 +333,7 @@ void CCountry::OnTriggeredModifiers()
             ++it;
             continue;
         }
-        PostPlayerMessage("TRIGMODLOST", messageValues(**it), CCountryTag(), nullptr);
+        PostPlayerMessage("TRIGMODLOST", TriggeredModifierValues(**it), CCountryTag(), nullptr);
         it = _apTriggeredModifiers.erase(it);
     }
 }

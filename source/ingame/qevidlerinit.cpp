@@ -161,8 +161,10 @@ void CQevIdler::Init()
     if (CSoundSystem* pSound = GetSoundSystem())
         pSound->SetEnabled(false);
 
-    // 4, 5: the start of play, on every machine alike.
+    // 4, 5: the start of play, on every machine alike. Its first evaluation of the triggered
+    // modifiers posts their messages while no message reaches the player yet (42).
     ShowLoadingText(_pApplication, "ADAPTING_HISTORY");
+    const bool bToldAtStart = GetMessageTypeDatabase()->IsEnabled();
     state.StartGame();
     if (const CProvince* pCapital = FindValuationCapital(state))
         GetBuildingDatabase()->UpdateAiValues(*pCapital);
@@ -420,9 +422,16 @@ void CQevIdler::Init()
     else if (pSession != nullptr)
         pSession->Connect(0);
 
-    // 42, 43: messages reach the player; the first frame refreshes the whole map.
+    // 42, 43: messages reach the player, the triggered modifiers the start found first; the
+    // first frame refreshes the whole map.
     if (!state.IsTutorial())
+    {
         GetMessageTypeDatabase()->Enable();
+        const CCountryTag player = state.GetPlayerTag();
+        if (!bToldAtStart && player.NamesCountry() && player.GetIndex() < state.GetCountryCount())
+            if (const CCountry* pCountry = state.GetCountry(player.GetIndex()))
+                pCountry->ReportTriggeredModifiers();
+    }
     ClearChanges();
     QueueChange(0x17, -1);
     state.SetInPlay(true);

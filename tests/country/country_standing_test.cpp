@@ -8,6 +8,9 @@
 #include "database/religion.h"
 #include "database/staticmodifierdatabase.h"
 #include "database/technologygroup.h"
+#include "database/triggeredmodifier.h"
+#include "database/triggeredmodifierdatabase.h"
+#include "event/scriptblockmaker.h"
 #include "foundation/textdatabase.h"
 #include "foundation/textentry.h"
 #include "foundation/textform.h"
@@ -33,6 +36,8 @@ namespace
             GetGameState().SetScreen(nullptr);
             CSmallWorldTest::TearDown();
             ReleaseMessageTypeDatabase();
+            ReleaseTriggeredModifierDatabase();
+            RemoveEventScripts();
             ReleaseStaticModifierDatabase();
             ReleaseCultureDatabase();
         }
@@ -116,6 +121,40 @@ TEST_F(CountryStanding, StabilityTellsThePlayerOnlyOfChangesWithinTheBounds)
     Country("DAN").ChangeStability(CFixedPoint(1));
     EXPECT_EQ(1000, Country("DAN").GetStability().GetRaw());
     EXPECT_EQ(0u, TakeMessages());
+}
+
+// A triggered modifier tells the player once as it begins to hold in play and once as it ends;
+// the start of play, which evaluates them before any message reaches the player, tells again
+// of those held. A computer-led country keeps the same list without a word.
+TEST_F(CountryStanding, TheTriggeredModifiersTellThePlayerOnceWhenTheyBeginAndEnd)
+{
+    ListenAsSweden("TRIGMOD = { }\nTRIGMODLOST = { }\n");
+    InstallEventScripts();
+    GetTriggeredModifierDatabase()->Load(
+        *Reader("triggered_modifiers.txt", "steady_realm = {\n\ttrigger = { stability = 1 }\n\tprestige = 0.01\n}\n"));
+    CCountry& swe = Country("SWE");
+    CCountry& dan = Country("DAN");
+    const struct
+    {
+        int _iStability;
+        std::size_t _iHeld;
+        std::size_t _iMessages;
+    } aMonths[] = {{0, 0, 0}, {1, 1, 1}, {2, 1, 0}, {0, 0, 1}, {3, 1, 1}};
+    for (const auto& month : aMonths)
+    {
+        for (CCountry* pCountry : {&swe, &dan})
+            pCountry->ChangeStability(CFixedPoint(month._iStability) - pCountry->GetStability());
+        TakeMessages();
+        swe.OnTriggeredModifiers();
+        dan.OnTriggeredModifiers();
+        EXPECT_EQ(month._iHeld, swe.GetTriggeredModifiers().size()) << month._iStability;
+        EXPECT_EQ(month._iHeld, dan.GetTriggeredModifiers().size()) << month._iStability;
+        EXPECT_EQ(month._iMessages, TakeMessages()) << month._iStability;
+    }
+    swe.ReportTriggeredModifiers();
+    dan.ReportTriggeredModifiers();
+    EXPECT_EQ(1u, TakeMessages());
+    EXPECT_EQ(1u, swe.GetTriggeredModifiers().size());
 }
 
 TEST_F(CountryStanding, InvestmentBuysOnePointAtTheCostOfTheLevel)

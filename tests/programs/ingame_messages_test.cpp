@@ -12,6 +12,7 @@
 #include "bundledgame.h"
 #include "command/gamecommands.h"
 #include "country/country.h"
+#include "database/triggeredmodifier.h"
 #include "database/gamelogchannel.h"
 #include "foundation/hostpath.h"
 #include "foundation/idregistry.h"
@@ -92,11 +93,27 @@ protected:
         CBundledGame::UseInitialSession();
         s_pLog = new CMemoryLogTarget();
         SetLogTarget(s_pLog);
-        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*s_pApplication, "SWE"));
+        // England starts at war: a triggered modifier holds from the first day.
+        ASSERT_TRUE(CNewGameStart::SetUpPlayer(*s_pApplication, "ENG"));
         s_pIdler = new CMessagesIdler(g_pGraphics, CGuiManager::GetInstance(), s_pApplication, false,
                                       CGameLaunchInfo("Player", CGameInfo(), false));
         s_pIdler->Attach(&s_mouse, &s_keyboard);
+        // As the front end leaves it: no message reaches a player before the screen is made.
+        GetMessageTypeDatabase()->Disable();
         s_pIdler->Init();
+        // What the start told the player, before any case adds its own messages.
+        s_iStartDialogs = s_pIdler->GetDialogCount();
+        const CMessage* pLast = nullptr;
+        for (CListEntry* pRow : s_pIdler->GetMessageLog()->GetRows())
+        {
+            const auto* pEntry = dynamic_cast<CMessageLogEntry*>(pRow);
+            const CMessage* pMessage = pEntry != nullptr ? pEntry->GetMessage() : nullptr;
+            // The rows of a wrapped message each hold a copy of it.
+            if (pMessage == nullptr || (pLast != nullptr && pMessage->GetLogText() == pLast->GetLogText()))
+                continue;
+            pLast = pMessage;
+            s_aStartMessages.push_back(*pMessage);
+        }
     }
 
     static void TearDownTestSuite()
@@ -179,6 +196,8 @@ protected:
     static inline CMessagesIdler* s_pIdler = nullptr;
     static inline CMemoryLogTarget* s_pLog = nullptr;
     static inline CMessageType* s_pType = nullptr;
+    static inline std::size_t s_iStartDialogs = 0;
+    static inline std::vector<CMessage> s_aStartMessages;   // the log's messages after Init
 };
 
 // The capitals of two countries that have one, the player's first.
@@ -373,6 +392,39 @@ TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
     s_pIdler->ExecuteInterfaceCommand(CString("hre"), CString(), CString(), 0);
     s_pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
     EXPECT_FALSE(s_pIdler->GetHreView()->IsShown());
+}
+
+// The start of play evaluates the triggered modifiers before messages reach the player: each
+// one that holds for the player's country is told once they do, with its condition in words.
+TEST_F(InGameMessagesTest, TheStartTellsThePlayerOfEveryTriggeredModifierThatHolds)
+{
+    const CGameState& state = GetGameState();
+    const CCountry* pPlayer = state.GetCountry(state.GetPlayerTag().GetIndex());
+    ASSERT_NE(nullptr, pPlayer);
+    std::vector<std::string> asHeld;
+    for (const CTriggeredModifier* pModifier : pPlayer->GetTriggeredModifiers())
+        asHeld.push_back(pModifier->GetName().ToStdString());
+    ASSERT_FALSE(asHeld.empty()) << "no triggered modifier holds for the player at the start";
+    std::vector<std::string> asTold;
+    for (const CMessage& message : s_aStartMessages)
+    {
+        if (message.GetType()->GetName() != "TRIGMOD")
+            continue;
+        std::string sName;
+        for (const CMessageValue& value : message.GetValues())
+        {
+            if (value.GetKey() == "NAME")
+                sName = value.GetText().ToStdString();
+            // The condition reads as words, never as the script.
+            if (value.GetKey() == "EXPLANATION")
+                EXPECT_EQ(std::string::npos, value.GetText().ToStdString().find('=')) << value.GetText().CStr();
+        }
+        asTold.push_back(sName);
+        EXPECT_NE(std::string::npos, message.GetLogText().ToStdString().find(sName)) << message.GetLogText().CStr();
+    }
+    EXPECT_EQ(asHeld, asTold);
+    // The type's popup, one for each.
+    EXPECT_EQ(asHeld.size(), s_iStartDialogs);
 }
 
 // The bundled world's texts, filled as the game fills them: a country's tag reads as its
