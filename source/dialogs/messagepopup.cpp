@@ -224,13 +224,14 @@ void CMessagePopup::Place()
     const CIntPair own = GetPosition();
     const CIntPair placed(own.x + 10 * _iSlot - 200, own.y + 10 * _iSlot - 50);
     SetPosition(placed);
-    // Kept on the screen, 10 pixels from an edge it would pass. The shift is measured on the
-    // screen, as the window's own frame may be anchored anywhere.
+    // Kept on the screen, 10 pixels from an edge it would pass. A top window's own position is
+    // where its top left is drawn; its graphics group stands half a screen from it, in the
+    // scene's centred frame, and tells nothing of the edges.
     CDialogWindow* pWindow = GetWindow();
     if (pWindow == nullptr || g_pGraphics == nullptr)
         return;
     const CIntPair screen = g_pGraphics->GetScreenSize();
-    const CIntPair at = pWindow->GetGraphicsPosition();
+    const CIntPair& at = placed;
     // The laid-out size: the background was drawn at the popup's grown height.
     const CPoint16 size = pWindow->GetBackground() != nullptr ? pWindow->GetBackground()->GetSize() : pWindow->GetWindowSize();
     const auto Shift = [](int iAt, int iSize, int iScreen) {

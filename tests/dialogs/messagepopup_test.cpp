@@ -182,7 +182,7 @@ TEST_F(MessagePopupTest, OneButtonClosesWithoutTheCallbackTwoButtonsCallBackOnce
 TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndTheSettingsLeaveThemOpen)
 {
     // Where all twelve fit on the screen.
-    _pHarness->ReadGui(PopupGui(true, 0, 0));
+    _pHarness->ReadGui(PopupGui());
     std::vector<CIntPair> aPositions;
     for (int i = 0; i < 12; ++i)
     {
@@ -205,14 +205,15 @@ TEST_F(MessagePopupTest, PopupsCascadeOverElevenOffsetsAndTheSettingsLeaveThemOp
 // it; one that fits keeps its cascade place.
 TEST_F(MessagePopupTest, APopupThatWouldLeaveTheScreenStandsTenPixelsInsideItsEdge)
 {
-    // Where the type's place puts the window on the screen (its frame may be anchored anywhere),
-    // from a popup that fits: the first popup of a run takes slot 1, (10 - 200, 10 - 50) away.
-    _pHarness->ReadGui(PopupGui(true, 0, 0));
+    // Where the type's frame stands on the screen (a window's own position is where its top
+    // left is drawn), from a popup that fits, its type at (300, 200): the first popup of a run
+    // takes slot 1, (10 - 200, 10 - 50) from its type's place.
+    _pHarness->ReadGui(PopupGui(true, 300, 200));
     CMessagePopup* pProbe = Open(Copy(), false);
     ASSERT_NE(nullptr, pProbe);
     ASSERT_EQ(1, pProbe->GetSlot());
-    const CIntPair probe = pProbe->GetWindow()->GetGraphicsPosition();
-    const CIntPair anchor(probe.x - (10 - 200), probe.y - (10 - 50));
+    const CIntPair probe = pProbe->GetPosition();
+    const CIntPair anchor(probe.x - (10 - 200) - 300, probe.y - (10 - 50) - 200);
     // The popup as laid out for its texts: as wide as its type, as high as its lines need.
     const CPoint16 size = pProbe->GetWindow()->GetBackground()->GetSize();
     const int iW = size.x;
@@ -238,7 +239,7 @@ TEST_F(MessagePopupTest, APopupThatWouldLeaveTheScreenStandsTenPixelsInsideItsEd
         CMessagePopup* pPopup = Open(Copy(), false);
         ASSERT_NE(nullptr, pPopup) << test.iLeft << "," << test.iTop;
         ASSERT_EQ(1, pPopup->GetSlot());
-        const CIntPair at = pPopup->GetWindow()->GetGraphicsPosition();
+        const CIntPair at = pPopup->GetPosition();
         EXPECT_EQ(test.iX, at.x) << test.iLeft << "," << test.iTop;
         EXPECT_EQ(test.iY, at.y) << test.iLeft << "," << test.iTop;
     }
