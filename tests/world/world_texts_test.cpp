@@ -762,6 +762,37 @@ namespace
             }
         EXPECT_GE(iTriggers, 1);
 
+        // The modifiers a player meets as icons (the triggered ones, those the events give a
+        // country or a province): the icon's tooltip gives the description, which says more
+        // than the name.
+        std::set<std::string> iconModifiers;
+        for (const std::string& s : TopKeys("common/triggered_modifiers.txt"))
+            iconModifiers.insert(s);
+        std::function<void(const CScriptNode&)> given = [&](const CScriptNode& block)
+        {
+            for (const CScriptNode& line : block._aChildren)
+            {
+                if (line._sKey == "add_country_modifier" || line._sKey == "add_province_modifier")
+                    if (const CScriptNode* pName = line.Find("name"))
+                        iconModifiers.insert(pName->_sValue);
+                if (line._bBlock)
+                    given(line);
+            }
+        };
+        for (const std::string& sFile : World().List("events"))
+            given(World().Script("events/" + sFile));
+        EXPECT_GE(iconModifiers.size(), 5u);
+        for (const std::string& sModifier : iconModifiers)
+        {
+            const std::string sDesc = "desc_" + sModifier;
+            check(sDesc, "modifier icon " + sModifier);
+            const auto name = rows.find(sModifier);
+            const auto desc = rows.find(sDesc);
+            if (name != rows.end() && desc != rows.end() && name->second.size() > 1 && desc->second.size() > 1
+                && Spelling(desc->second[1]) == Spelling(name->second[1]))
+                faults.emplace(sDesc, "modifier icon " + sModifier + ": the name again, \"" + desc->second[1] + "\"");
+        }
+
         for (const auto& [sKey, sFault] : faults)
             ADD_FAILURE() << sKey << " (" << sFault << ")";
         EXPECT_TRUE(faults.empty()) << faults.size() << " keys the game shows have no real English text";
