@@ -110,7 +110,8 @@ CString CDiplomaticAction::GetDescription() const
     if (pActor == nullptr)
         return CString();
     if (pActor->HasRecentDiplomat(_recipient))
-        return DiplomacySupport::FormatText("ENROUTE", {{"DATE", pActor->GetLastSendDiplomat(_recipient).ToString()}});
+        return DiplomacySupport::FormatText("ENROUTE",
+                                            {{"DATE", pActor->GetLastSendDiplomat(_recipient).ToLocalizedString()}});
     if (pActor->GetEnvoys(_DIPLOMATS_) < CFixedPoint(1))
         return GetMessageText("NODIPLOMATS");
     return CString();

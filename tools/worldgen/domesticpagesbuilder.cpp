@@ -133,7 +133,8 @@ namespace
                       Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 152, 10, 190,
                           "minValue = 0 maxValue = 100 stepSize = 0.1 startValue = 0"),
                       Text("value", 346, 8, 50, "right"), Picture("domesticpanel_slider_progress", 402, 4, "GFX_eco_progress"),
-                      Picture("tech_circle", 436, 4, "GFX_eco_circle"), Text("current_tech_level", 440, 8, 36, "centre")},
+                      // The level on the middle of its disc, 32 square, inside the row.
+                      Picture("tech_circle", 440, 1, "GFX_eco_circle"), Text("current_tech_level", 440, 9, 32, "centre")},
                      true);
     }
 

@@ -106,8 +106,8 @@ void CGameMenuInterfaceBuilder::Write(const fs::path& gameDir) const
          EditBox("game_name", 20, 364, 360), TextButton("save", "MENU_SAVE_OK", 40, 410, 140),
          TextButton("cancel", "CANCEL", 220, 410, 140)});
     const std::string sMessages = Window(2, "menu_message_settings", 0, 0, 400, 480, "",
-        {Title("menu_message_title", "MENU_MESSAGES_TITLE", 20, 360), Heading("heading_type", "MENU_MESSAGES_COL_TYPE", 22, 168, "left"),
-         Heading("heading_log", "MENU_MESSAGES_COL_LOG", 224, 48), Heading("heading_popup", "MENU_MESSAGES_COL_POPUP", 272, 48),
+        {Title("menu_message_title", "MENU_MESSAGES_TITLE", 20, 360), Heading("heading_type", "MENU_MESSAGES_COL_TYPE", 22, 164, "left"),
+         Heading("heading_more", "MENU_MESSAGES_COL_MORE", 190, 40), Heading("heading_log", "MENU_MESSAGES_COL_LOG", 224, 48), Heading("heading_popup", "MENU_MESSAGES_COL_POPUP", 272, 48),
          Heading("heading_map", "MENU_MESSAGES_COL_MAP", 320, 48), ListBox("settings", 16, 56, 368, 338), TextButton("close", "MENU_CLOSE", 40, 410, 140),
          TextButton("reset", "MENU_MESSAGES_RESET", 220, 410, 140)});
     out << Window(1, "menu", 312, 144, 400, 480, "menu_bg", {}, {sPanel, sSave, sMessages});
