@@ -144,8 +144,8 @@ private:
     void Sample();
     // The regiments and ships of every country, and what changed since yesterday.
     void WatchSubUnits();
-    // The technology spread and the stability of the countries with land, as lines of the
-    // report headed with the moment's name.
+    // The technology spread, the stability and the median inflation and treasury of the
+    // countries with land, as lines of the report headed with the moment's name.
     static std::string DescribeCountries(const char* pWhen);
     bool WritePlots(const std::string& sPath) const;
 
