@@ -1,7 +1,8 @@
 // CCampaignReport: the figures a modder balancing the world reads after a campaign, written
 // by qevheadless --report FILE. What only the days show (advisors hired, loans taken,
-// bankruptcies, the highest badboy, blockades, pirate ships, the provinces of every country on
-// each 1 January) is gathered day by day from Begin on; the rest is read from the game at the
+// bankruptcies, the highest badboy, blockades, pirate ships, the regiments and ships that come
+// and go, the provinces of every country on each 1 January, the technology, stability and
+// money of 1650) is gathered day by day from Begin on; the rest is read from the game at the
 // end: the technology of the countries with land, money, wars, relations, and from the
 // provinces' histories the owner changes and the cessions.
 //
