@@ -4,6 +4,7 @@
 
 #include "command/addplayercommand.h"
 #include "command/clearallcontrollerscommand.h"
+#include "command/commandsendercheck.h"
 #include "command/createunitcommand.h"
 #include "command/loadgamecommand.h"
 #include "command/pausegamecommand.h"
@@ -12,6 +13,7 @@
 #include "command/setdifficultycommand.h"
 #include "command/sethistoricaldatecommand.h"
 #include "command/setrandomcommand.h"
+#include "database/gamelogchannel.h"
 #include "foundation/idobject.h"
 #include "foundation/random.h"
 #include "gamestate/ingamelobbylistener.h"
@@ -23,6 +25,8 @@
 #include "shell/qevsettings.h"
 
 #include <map>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -138,6 +142,26 @@ TEST_F(SetUpPlayerControlCommands, AddPlayerAddsAndRemovesByMachineAndRefusesAnE
     // A client speaks for its own machine only.
     EXPECT_TRUE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(2));
     EXPECT_FALSE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(3));
+}
+
+// A player who leaves leaves his country to the computer, unless another machine's player
+// (two of a saved game) leads it too.
+TEST_F(SetUpPlayerControlCommands, ARemovedPlayersCountryGoesBackToTheComputerUnlessAnotherLeadsIt)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Ann", 2, Tag("SWE"), true));
+    state.AddPlayer(CPlayerRecord("Bob", 3, Tag("SWE"), false));
+    state.AddPlayer(CPlayerRecord("Cid", 4, Tag("DAN"), true));
+    for (const char* pTag : {"SWE", "DAN"})
+        state.SetController(Tag(pTag), CGameState::_CONTROLLER_REMOTE_);
+    CAddPlayerCommand(CString("Ann"), 2, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("SWE")));
+    CAddPlayerCommand(CString("Bob"), 3, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    // A removal of nobody hands nothing back.
+    CAddPlayerCommand(CString("Cid"), 9, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
 }
 
 TEST_F(SetUpPlayerControlCommands, AddPlayerKeepsOneRecordPerNameRefusesAnotherMachinesNameAndBoundsItsLength)
@@ -259,6 +283,94 @@ TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepTheLatestOfEachMachine)
     EXPECT_EQ(Tag("DAN"), GetGameState().FindPlayer(1).GetTag());
     // The huge name never reached the lobby.
     EXPECT_EQ(400u, lobby._asCalls.size());
+}
+
+namespace
+{
+    // The players and the controllers of the countries, as a joiner must find them.
+    std::string PlayersAndControllers()
+    {
+        std::string sState;
+        for (const CPlayerRecord& player : GetGameState().GetPlayers())
+            sState += player.GetName().ToStdString() + "@" + std::to_string(player.GetMachineId()) + ":" +
+                      player.GetTag().GetText().ToStdString() + (player.GetFlag() ? "*" : "") + " ";
+        for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+            sState += std::to_string(GetGameState().GetController(GetGameState().GetCountry(i)->GetTag()));
+        return sState;
+    }
+}
+
+// Three clients add and remove their players and pick countries, honestly and not (a pick that
+// keeps the country they lead, one that hands back somebody else's), as the host takes them
+// from clients. What is kept stays a few copies a machine, and a joiner that replays them
+// reaches the host's players and controllers without an error; a player who leaves hands his
+// country back to the computer.
+TEST_F(SetUpPlayerControlCommands, PlayersAddedRemovedAndMovedAgainAndAgainLeaveAJoinerFewCopiesAndTheSameState)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const char* const apNames[] = {"Ann", "Bob", "Cid"};
+    const CCountryTag aCountries[] = {Tag("SWE"), Tag("DAN"), Tag("PIR")};
+    std::uint32_t iDraw = 12345;
+    const auto Draw = [&iDraw](std::uint32_t iRange) {
+        iDraw = iDraw * 1103515245u + 12345u;
+        return (iDraw >> 16) % iRange;
+    };
+    int iTaken = 0;
+    for (int iStep = 0; iStep < 900; ++iStep)
+    {
+        const std::uint32_t iMachine = 1 + Draw(3);
+        const CCountryTag led = GetGameState().FindPlayer(static_cast<std::int32_t>(iMachine)).GetTag();
+        const CCountryTag country = aCountries[Draw(3)];
+        std::unique_ptr<CCommand> pCommand;
+        switch (Draw(5))
+        {
+        case 0:
+            pCommand = std::make_unique<CAddPlayerCommand>(CString(apNames[iMachine - 1]), iMachine, true);
+            break;
+        case 1:
+            pCommand = std::make_unique<CAddPlayerCommand>(CString(apNames[iMachine - 1]), iMachine, false);
+            break;
+        case 2:
+            pCommand = std::make_unique<CSetControllerCommand>(country, led, iMachine);
+            break;
+        case 3:
+            pCommand = std::make_unique<CSetControllerCommand>(country, CCountryTag(), iMachine);
+            break;
+        default:
+            pCommand = std::make_unique<CSetControllerCommand>(country, aCountries[Draw(3)], iMachine);
+            break;
+        }
+        // What the host takes from a client.
+        if (!pCommand->MayComeFrom(iMachine) || !IsSentForALedCountry(*pCommand, iMachine))
+            continue;
+        ++iTaken;
+        session.PostCommand(pCommand.release());
+        session.Update();
+        for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+        {
+            const CCountryTag tag = GetGameState().GetCountry(i)->GetTag();
+            bool bLed = false;
+            for (const CPlayerRecord& player : GetGameState().GetPlayers())
+                bLed = bLed || player.GetTag().GetIndex() == tag.GetIndex();
+            ASSERT_EQ(bLed, !GetGameState().IsComputerControlled(tag)) << tag.GetText().ToStdString() << " at " << iStep;
+        }
+        const CList<CCommand*>& kept = session.GetLobbyCommands();
+        ASSERT_LE(kept.GetCount(), 6) << iStep;
+
+        // A joiner starts with no player and every country the computer's, and replays.
+        const std::string sHost = PlayersAndControllers();
+        const std::size_t iErrors = Lines(_LOG_ERROR_).size();
+        GetGameState().ReleaseControllers();
+        GetGameState().ClearPlayers();
+        for (const CCommand* pKept : kept)
+        {
+            std::unique_ptr<CCommand> pCopy(pKept->Clone(CString()));
+            pCopy->Execute();
+        }
+        ASSERT_EQ(sHost, PlayersAndControllers()) << iStep;
+        ASSERT_EQ(iErrors, Lines(_LOG_ERROR_).size()) << iStep;
+    }
+    EXPECT_GT(iTaken, 400);
 }
 
 TEST_F(SetUpPlayerControlCommands, ClearAllControllersHandsEveryCountryToTheComputerAndKeepsThePrimaryFlags)
