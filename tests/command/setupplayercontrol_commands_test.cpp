@@ -26,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace
@@ -33,19 +34,26 @@ namespace
     using SetUpPlayerControlCommands = CSmallWorldTest;
 
     // The in-game lobby as the commands see it: an id object that gathers the calls.
+    // As the in-game lobby takes them: an awaited player who comes is here on the machine he
+    // came on, one who goes is awaited again.
     class CRecordingLobby : public CIdObject, public CInGameLobbyListener
     {
     public:
         void OnPlayerConnected(const CString& sName, std::int32_t iMachineId) override
         {
             _asCalls.push_back("+" + sName.ToStdString() + std::to_string(iMachineId));
+            if (_asAwaited.erase(sName.ToStdString()) > 0)
+                _aiMachines[sName.ToStdString()] = iMachineId;
         }
         void OnPlayerLeft(const CString& sName, std::int32_t iMachineId) override
         {
             _asCalls.push_back("-" + sName.ToStdString() + std::to_string(iMachineId));
+            _asAwaited.insert(sName.ToStdString());
         }
-        bool IsAwaited(const CString&) const override { return true; }
+        bool IsAwaited(const CString& sName) const override { return _asAwaited.count(sName.ToStdString()) > 0; }
         std::vector<std::string> _asCalls;
+        std::set<std::string> _asAwaited;
+        std::map<std::string, std::int32_t> _aiMachines;    // where each came last
     };
 
     // The in-game screen as the pause command sees it: a multiplayer game's pause state, which
@@ -254,13 +262,17 @@ TEST_F(SetUpPlayerControlCommands, AFloodOfPausesKeepsTheShortestPathToThePauseS
     GetGameState().SetScreen(nullptr);
 }
 
-// A machine's latest report to the in-game lobby and its latest pick of a country stand for its
-// earlier ones: the kept list holds one of each per machine, whatever the machines sent.
-TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepTheLatestOfEachMachine)
+// A machine's latest pick of a country stands for its earlier ones, a player's latest arrival in
+// the in-game lobby and his latest departure for theirs: the kept list holds a few whatever the
+// machines sent, and a joiner that replays the reports finds each player on the machine he came
+// on last, here or awaited as on the host (Ann came on machine 1 or 2, and the host told of her
+// departure with that machine).
+TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepWhatAJoinerNeeds)
 {
     CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
     CRecordingLobby lobby;
     lobby.Register(CId(0, 38), CString());
+    lobby._asAwaited = {"Ann", "Bob"};
     session.PostCommand(new CAddPlayerCommand(CString("Ann"), 1, true));
     session.PostCommand(new CAddPlayerCommand(CString("Bob"), 2, true));
     session.Update();
@@ -269,20 +281,39 @@ TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepTheLatestOfEachMachine)
     {
         session.PostCommand(new CSetControllerCommand(iRound % 2 == 0 ? Tag("SWE") : Tag("DAN"),
                                                       iRound % 2 == 0 ? Tag("DAN") : Tag("SWE"), 1));
-        for (std::int32_t iMachine : {1, 2})
-            session.PostCommand(new CPlayerConnectedCommand("Ann", iMachine, iRound % 3 != 0, CId(0, 38)));
+        const std::int32_t iCame = 1 + iRound % 2;
+        session.PostCommand(new CPlayerConnectedCommand("Ann", iCame, true, CId(0, 38)));
+        session.PostCommand(new CPlayerConnectedCommand("Ann", 3 - iCame, true, CId(0, 38)));
+        if (iRound % 3 != 2)
+            session.PostCommand(new CPlayerConnectedCommand("Ann", iCame, false, CId(0, 38)));
         session.PostCommand(new CPlayerConnectedCommand(CString(sHuge.c_str()), 2, true, CId(0, 38)));
         session.Update();
+        // A joiner's lobby awaits everybody and takes the kept reports.
+        const std::set<std::string> asAwaited = lobby._asAwaited;
+        const std::map<std::string, std::int32_t> aiMachines = lobby._aiMachines;
+        lobby._asAwaited = {"Ann", "Bob"};
+        lobby._aiMachines.clear();
+        int iReports = 0;
+        for (const CCommand* pCommand : session.GetLobbyCommands())
+            if (pCommand->GetType() == CPlayerConnectedCommand::_TYPE_)
+            {
+                ++iReports;
+                std::unique_ptr<CCommand> pCopy(pCommand->Clone(CString()));
+                pCopy->Execute();
+            }
+        ASSERT_LE(iReports, 2) << iRound;
+        ASSERT_EQ(asAwaited, lobby._asAwaited) << iRound;
+        ASSERT_EQ(aiMachines, lobby._aiMachines) << iRound;
     }
     std::map<std::uint32_t, int> aiKept;
     for (const CCommand* pCommand : session.GetLobbyCommands())
         ++aiKept[pCommand->GetType()];
     EXPECT_EQ(2, aiKept[CAddPlayerCommand::_TYPE_]);
     EXPECT_EQ(1, aiKept[CSetControllerCommand::_TYPE_]);
-    EXPECT_EQ(2, aiKept[CPlayerConnectedCommand::_TYPE_]);
     EXPECT_EQ(Tag("DAN"), GetGameState().FindPlayer(1).GetTag());
     // The huge name never reached the lobby.
-    EXPECT_EQ(400u, lobby._asCalls.size());
+    for (const std::string& sCall : lobby._asCalls)
+        EXPECT_LT(sCall.size(), 70u);
 }
 
 namespace
