@@ -196,7 +196,13 @@ int CRequestPeaceAction::AIEvaluate() const
     const CFixedPoint fWeariness = CFixedPoint((iAge > 6 ? iQuiet : 0) + pWar->GetYearsWorn()) * fFactor;
     CFixedPoint fResult;
     if (iPrice == 0 && !_terms.IsAnnex())
+    {
+        // A side ahead gives back what it holds for nothing only as the war score allows, as
+        // it weighs any other offer.
         fResult = CFixedPoint(100) - fResolve;
+        if (iScore > 0)
+            fResult -= CFixedPoint(iScore);
+    }
     else if (_terms.IsDemand())
     {
         const int iX = (iPrice + iScore + 100) / 3;
