@@ -413,6 +413,16 @@ std::string CCampaignReport::DescribeCountries(const char* pWhen)
     }
     text << "stability_top_share " << pWhen << " " << Fixed(apLanded.empty() ? 0.0 : 100.0 * iTop / static_cast<double>(apLanded.size()), 1)
          << "% " << iTop << " of " << apLanded.size() << "\n";
+    // In tenths, as the median of the incomes.
+    std::vector<int> aiInflations;
+    std::vector<int> aiTreasuries;
+    for (const CCountry* pCountry : apLanded)
+    {
+        aiInflations.push_back(static_cast<int>(pCountry->GetInflation().ToDouble() * 10.0));
+        aiTreasuries.push_back(static_cast<int>(pCountry->GetTreasury().ToDouble() * 10.0));
+    }
+    text << "money_median " << pWhen << " inflation " << Fixed(Median(aiInflations) / 10.0, 1) << " treasury "
+         << Fixed(Median(aiTreasuries) / 10.0, 1) << "\n";
     return text.str();
 }
 

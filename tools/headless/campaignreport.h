@@ -1,7 +1,8 @@
 // CCampaignReport: the figures a modder balancing the world reads after a campaign, written
 // by qevheadless --report FILE. What only the days show (advisors hired, loans taken,
-// bankruptcies, the highest badboy, blockades, pirate ships, the provinces of every country on
-// each 1 January) is gathered day by day from Begin on; the rest is read from the game at the
+// bankruptcies, the highest badboy, blockades, pirate ships, the regiments and ships that come
+// and go, the provinces of every country on each 1 January, the technology, stability and
+// money of 1650) is gathered day by day from Begin on; the rest is read from the game at the
 // end: the technology of the countries with land, money, wars, relations, and from the
 // provinces' histories the owner changes and the cessions.
 //
@@ -144,8 +145,8 @@ private:
     void Sample();
     // The regiments and ships of every country, and what changed since yesterday.
     void WatchSubUnits();
-    // The technology spread and the stability of the countries with land, as lines of the
-    // report headed with the moment's name.
+    // The technology spread, the stability and the median inflation and treasury of the
+    // countries with land, as lines of the report headed with the moment's name.
     static std::string DescribeCountries(const char* pWhen);
     bool WritePlots(const std::string& sPath) const;
 
