@@ -90,7 +90,8 @@ namespace
     // Land changes hands where its receiver can hold it: a land or strait neighbour of the
     // province is the receiver's own, or goes to the receiver by the same terms (their sides
     // built). Land anywhere else would be an enclave in the loser's or a third country's land.
-    bool TouchesReceiver(const CProvince& province, const CCountryTag& receiver, const CPeaceOffer& terms)
+    bool TouchesReceiver(const CProvince& province, const CCountryTag& receiver, const CPeaceOffer& terms,
+                         const std::function<CCountryTag(const CProvince&)>& receiverOf)
     {
         const CProvinceTemplate* pTemplate = province.GetTemplate();
         for (int i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
@@ -100,7 +101,7 @@ namespace
             if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
                 continue;
             if (IsCountry(pNeighbour->GetOwnerTag(), receiver) ||
-                (terms.HasProvince(pNeighbour->GetId()) && IsCountry(terms.GetProvinceReceiver(*pNeighbour), receiver)))
+                (terms.HasProvince(pNeighbour->GetId()) && IsCountry(receiverOf(*pNeighbour), receiver)))
                 return true;
         }
         return false;
@@ -120,11 +121,20 @@ namespace
         return false;
     }
 
-    // The provinces the countries control, in their order.
-    std::vector<int> HeldBy(const CList<CCountryTag>& side)
+    // Who takes a ceded province: its holder when that one is on the receiving side, else the
+    // side's first, as the peace hands it over; the country itself outside a war.
+    CCountryTag ReceiverOf(const CPeaceOffer& terms, const CCountryTag& tag, const CProvince& province)
     {
+        return terms.GetReceivingSide().IsEmpty() ? tag : terms.GetProvinceReceiver(province);
+    }
+
+    // The provinces the receiving side controls, in its order; the country's outside a war.
+    std::vector<int> HeldBy(const CPeaceOffer& terms, const CCountry& country)
+    {
+        if (terms.GetReceivingSide().IsEmpty())
+            return country.GetControlledProvinces();
         std::vector<int> aiHeld;
-        for (const CCountryTag& tag : side)
+        for (const CCountryTag& tag : terms.GetReceivingSide())
         {
             if (const CCountry* pCountry = PeekCountry(tag))
                 aiHeld.insert(aiHeld.end(), pCountry->GetControlledProvinces().begin(), pCountry->GetControlledProvinces().end());
@@ -437,10 +447,10 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
 {
     const CCountry* pOwn = PeekCountry(_tag);
     const CCountry* pEnemy = PeekCountry(enemy);
-    const CRelation* pRelation = pOwn != nullptr ? pOwn->GetRelation(enemy.GetIndex()) : nullptr;
-    const CWar* pWar = pRelation != nullptr ? pRelation->GetWar() : nullptr;
-    if (pEnemy == nullptr || pWar == nullptr)
+    if (pOwn == nullptr || pEnemy == nullptr)
         return;
+    const CRelation* pRelation = pOwn->GetRelation(enemy.GetIndex());
+    const CWar* pWar = pRelation != nullptr ? pRelation->GetWar() : nullptr;
     CPeaceOffer terms;
     terms.SetDemand(true);
     // The receiving side: we alone, or when we lead our side every ally that fought beside
@@ -449,8 +459,8 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
     int iBudget = iWarScore + 20;
     const int iCapital = pEnemy->GetCapital();
     const CCountryTag own = _tag;
-    auto near = [&terms](const CProvince& province)
-    { return province.HasNeighbourOwnedBy(terms.GetProvinceReceiver(province)) ? 5.0f : 1.0f; };
+    const auto receiverOf = [&terms, &own](const CProvince& province) { return ReceiverOf(terms, own, province); };
+    auto near = [&receiverOf](const CProvince& province) { return province.HasNeighbourOwnedBy(receiverOf(province)) ? 5.0f : 1.0f; };
     // Our cores first: the enemy's own or what we hold of them.
     AddWhileBudget(pEnemy->GetOwnedProvinces(), iBudget,
                    [&](const CProvince& province)
@@ -467,19 +477,21 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
                        iBudget -= province.GetWarScoreValue() * (IsCountry(province.GetControllerTag(), enemy) ? 4 : 2);
                    });
     // Occupied land next to its holder's, or to land the terms give the holder; and once,
-    // the province a step beyond it that bridges to a remnant touching nothing else.
-    const std::vector<int> aiHeld = HeldBy(terms.GetReceivingSide());
+    // the province a step beyond it that bridges to a remnant touching nothing else, or, of
+    // an enemy held whole, one held anywhere.
+    const std::vector<int> aiHeld = HeldBy(terms, *pOwn);
+    const bool bWhole = GetOccupiedPercent(enemy) >= 99;
     bool bBridged = false;
     auto occupied = [&](const CProvince& province)
     {
         if (!IsCountry(province.GetOwnerTag(), enemy) || province.GetId() == iCapital || terms.HasProvince(province.GetId()))
             return false;
-        const CCountryTag holder = terms.GetProvinceReceiver(province);
-        return TouchesReceiver(province, holder, terms) || (!bBridged && IsNextButOne(province, holder));
+        const CCountryTag holder = receiverOf(province);
+        return TouchesReceiver(province, holder, terms, receiverOf) || (!bBridged && (bWhole || IsNextButOne(province, holder)));
     };
     auto cede = [&](const CProvince& province)
     {
-        bBridged = bBridged || !TouchesReceiver(province, terms.GetProvinceReceiver(province), terms);
+        bBridged = bBridged || !TouchesReceiver(province, receiverOf(province), terms, receiverOf);
         terms.AddProvince(province.GetId());
         iBudget -= 2 * province.GetWarScoreValue();
     };
@@ -528,7 +540,7 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
     }
     // A winner with no land to take fights on for some, until the war wears on past ten
     // years: then it settles for what it can get.
-    if (terms.GetProvinces().empty() && pWar->GetYearsWorn() == 0)
+    if (terms.GetProvinces().empty() && pWar != nullptr && pWar->GetYearsWorn() == 0)
         return;
     if (iBudget > 0)
         terms.SetTreasury(std::min(25 * iBudget, pEnemy->GetTreasury().ToInt()));
@@ -560,19 +572,22 @@ void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
     }
     // Our own land next to its receiver's, the poorest first; a province without tax goes
     // before any other. What the enemy side holds goes before what we still hold, each to
-    // its holder.
+    // its holder; held whole, we give up one province held anywhere too.
     const int iCapital = pOwn->GetCapital();
+    bool bFar = GetOccupiedPercent(own) >= 99;
+    const auto receiverOf = [&terms, &enemy](const CProvince& province) { return ReceiverOf(terms, enemy, province); };
     auto ours = [&](const CProvince& province, bool bHeld)
     {
         if (province.GetId() == iCapital || terms.HasProvince(province.GetId()) ||
             (bHeld ? !IsOnSide(terms.GetReceivingSide(), province.GetControllerTag()) : !IsCountry(province.GetControllerTag(), own)) ||
-            !TouchesReceiver(province, terms.GetProvinceReceiver(province), terms))
+            !((bHeld && bFar) || TouchesReceiver(province, receiverOf(province), terms, receiverOf)))
             return 0.0f;
         const float fTax = ToFloat(province.GetBaseTax());
         return fTax == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / fTax;
     };
     auto cede = [&](const CProvince& province)
     {
+        bFar = bFar && TouchesReceiver(province, receiverOf(province), terms, receiverOf);
         terms.AddProvince(province.GetId());
         iBudget -= 2 * province.GetWarScoreValue();
     };
