@@ -582,6 +582,23 @@ TEST_F(AIDiplomat, ADemandGivesEachHolderTheLandNextToItAndBridgesOnceToARemnant
     EXPECT_EQ(Tag("SWE").GetIndex(), terms.GetProvinceReceiver(Province(9)).GetIndex());
 }
 
+TEST_F(AIDiplomat, AnEnemyHeldWholeGivesUpOneProvinceHeldAnywhere)
+{
+    UseCountries({}, true);
+    Give(5, "DAN", 2);
+    Give(9, "DAN", 8);      // apart from everything
+    StartDatedWar("SWE", "DAN");
+    for (int i : {4, 5, 9})
+        Occupy(i, "SWE");
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    agent.DemandTerms(Tag("DAN"), 100);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    // The richer 9; 5, a step beyond Sweden's land, would have been one more held apart.
+    EXPECT_EQ(std::vector<int>{9}, pPeace->GetTerms().GetProvinces());
+}
+
 TEST_F(AIDiplomat, AWinnerWithNoLandToTakeFightsOnUntilTheWarHasRunTenYears)
 {
     UseCountries();
