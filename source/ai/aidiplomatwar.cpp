@@ -10,6 +10,7 @@
 #include "database/culture.h"
 #include "database/religion.h"
 #include "diplomacy/declarewaraction.h"
+#include "diplomacy/diplomacysupport.h"
 #include "diplomacy/peaceoffer.h"
 #include "diplomacy/requestpeaceaction.h"
 #include "foundation/random.h"
@@ -140,16 +141,6 @@ namespace
                 aiHeld.insert(aiHeld.end(), pCountry->GetControlledProvinces().begin(), pCountry->GetControlledProvinces().end());
         }
         return aiHeld;
-    }
-
-    bool IsOnSide(const CList<CCountryTag>& side, const CCountryTag& tag)
-    {
-        for (const CCountryTag& member : side)
-        {
-            if (IsCountry(member, tag))
-                return true;
-        }
-        return false;
     }
 }
 
@@ -579,7 +570,7 @@ void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
     auto ours = [&](const CProvince& province, bool bHeld)
     {
         if (province.GetId() == iCapital || terms.HasProvince(province.GetId()) ||
-            (bHeld ? !IsOnSide(terms.GetReceivingSide(), province.GetControllerTag()) : !IsCountry(province.GetControllerTag(), own)) ||
+            (bHeld ? !DiplomacySupport::Contains(terms.GetReceivingSide(), province.GetControllerTag()) : !IsCountry(province.GetControllerTag(), own)) ||
             !((bHeld && bFar) || TouchesReceiver(province, receiverOf(province), terms, receiverOf)))
             return 0.0f;
         const float fTax = ToFloat(province.GetBaseTax());
