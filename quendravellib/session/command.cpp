@@ -74,6 +74,16 @@ std::int64_t CCommand::GetKeptState() const
     return -1;
 }
 
+bool CCommand::UndoesKeptSlot() const
+{
+    return false;
+}
+
+std::vector<std::uint32_t> CCommand::GetKeptFollowers() const
+{
+    return {};
+}
+
 bool CCommand::MayClientSend() const
 {
     return false;

@@ -2,6 +2,7 @@
 #include "session/hostprobe.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/freedmemory.h"
 #include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -32,6 +33,18 @@ namespace
     {
         static CGameHost::FClock s_pClock = nullptr;
         return s_pClock;
+    }
+
+    struct SFreedMemory
+    {
+        CGameHost::FKeptMemory _pKept = nullptr;
+        CGameHost::FHandBack _pHandBack = nullptr;
+    };
+
+    SFreedMemory& FreedMemory()
+    {
+        static SFreedMemory s_memory;
+        return s_memory;
     }
 
     std::uint32_t Now()
@@ -116,6 +129,11 @@ void CGameHost::SetSenderCheck(FSenderCheck pCheck)
 void CGameHost::SetClock(FClock pClock)
 {
     Clock() = pClock;
+}
+
+void CGameHost::SetFreedMemory(FKeptMemory pKept, FHandBack pHandBack)
+{
+    FreedMemory() = SFreedMemory{pKept, pHandBack};
 }
 
 void CGameHost::InitNetwork() {}
@@ -270,9 +288,10 @@ void CGameHost::Update(bool)
         const enet_uint32 iStart = enet_time_get();
         const enet_uint32 iBudget = std::max<enet_uint32>(GetServiceTimeout(), 1);
         int iEvents = 0;
-        while (iEvents++ < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
+        while (iEvents < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
                (iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
         {
+            ++iEvents;
             switch (event.type)
             {
             case ENET_EVENT_TYPE_CONNECT:
@@ -302,6 +321,7 @@ void CGameHost::Update(bool)
         enet_host_flush(pHost);
         if (++_iUpdatesSinceSummary >= _REFUSAL_SUMMARY_UPDATES_)
             SummariseRefusalsNow();
+        WatchMemory(iEvents);
     }
 
     if (_iTickCounter == _iTickPeriod)
@@ -384,6 +404,43 @@ void CGameHost::DropUnaskedConnections()
             iNow - Watch(&peer)._iSince >= _ADMISSION_TIMEOUT_)
             DropUnasked(&peer, "it has not");
     }
+}
+
+void CGameHost::WatchMemory(int iEventsTaken)
+{
+    const ENetHost* pHost = GetNetworkHost();
+    const std::uint32_t iWire = pHost->totalSentData + pHost->totalReceivedData;
+    _iWindowBytes += iWire - _iWireBytes;
+    _iWireBytes = iWire;
+    _iWindowEvents += static_cast<std::uint32_t>(iEventsTaken);
+    _bWindowDeparture = _bWindowDeparture || _bClientDeparted;
+    const std::uint32_t iNow = Now();
+    if (iNow - _iWindowStart < _QUIET_MS_)
+        return;
+    const bool bBusy = _iWindowEvents >= _BUSY_EVENTS_ || _iWindowBytes >= _BUSY_BYTES_ || _bWindowDeparture;
+    _iWindowStart = iNow;
+    _iWindowEvents = 0;
+    _iWindowBytes = 0;
+    _bWindowDeparture = false;
+    if (bBusy)
+    {
+        _bBurstSeen = true;
+        return;
+    }
+    if (!_bBurstSeen)
+        return;
+    // The first quiet window after a burst: the allocator is asked once.
+    _bBurstSeen = false;
+    const SFreedMemory& memory = FreedMemory();
+    const std::size_t iKept = memory._pKept != nullptr ? memory._pKept() : CFreedMemory::GetKeptBytes();
+    if (iKept < _KEPT_FREE_BYTES_)
+        return;
+    if (memory._pHandBack != nullptr)
+        memory._pHandBack();
+    else
+        CFreedMemory::HandBack();
+    Log(__FILE__, __LINE__) << "After a burst of traffic " << iKept / (1024 * 1024)
+                            << " MB of freed memory handed back to the system" << std::endl;
 }
 
 bool CGameHost::MayAnswerProbe(ENetPeer* pPeer)

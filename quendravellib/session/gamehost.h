@@ -26,6 +26,13 @@
 // of an admitted peer is ignored. Without a network host (the name did not resolve, the port
 // was taken) every operation does nothing.
 //
+// The host counts its traffic in windows of _QUIET_MS_. After a burst (a window of
+// _BUSY_EVENTS_ network events or more, or of _BUSY_BYTES_ over the wire, or in which a
+// machine left), at the end of the first quiet window, it asks the allocator once how much
+// freed memory it keeps and hands it back to the system when that is _KEPT_FREE_BYTES_ or
+// more: a flood's packets are freed once taken, but their pages would stay resident. This
+// changes nothing any machine computes.
+//
 // A kicked machine is told so and is neither heard nor sent to from then on. It is expected
 // to leave by itself; one that is still connected after _KICK_GRACE_ updates is disconnected,
 // and after twice that many its peer is reset and its departure handled here. An admitted
@@ -38,6 +45,7 @@
 #include "foundation/string.h"
 #include "session/nettransport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -69,6 +77,16 @@ public:
     static constexpr std::uint32_t _HALF_OPEN_PER_ADDRESS_ = 4;
     // The milliseconds the admission time-out is counted in; the network library's by default.
     using FClock = std::uint32_t (*)();
+    // The traffic window (ms), what makes a window part of a burst, and how much freed
+    // memory is worth handing back.
+    static constexpr std::uint32_t _BUSY_EVENTS_ = 256;
+    static constexpr std::uint32_t _BUSY_BYTES_ = 1024 * 1024;
+    static constexpr std::uint32_t _QUIET_MS_ = 250;
+    static constexpr std::size_t _KEPT_FREE_BYTES_ = 8 * 1024 * 1024;
+    // The allocator's freed memory: how much is kept, and handing it back (CFreedMemory's by
+    // default).
+    using FKeptMemory = std::size_t (*)();
+    using FHandBack = void (*)();
 
     // "localhost" binds to any address, another name to the address it resolves to.
     CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
@@ -105,6 +123,8 @@ public:
     static void SetSenderCheck(FSenderCheck pCheck);
     // Program-wide; null is the network library's clock.
     static void SetClock(FClock pClock);
+    // Program-wide; null is the C library's allocator.
+    static void SetFreedMemory(FKeptMemory pKept, FHandBack pHandBack);
 
 private:
     struct SKick
@@ -158,6 +178,9 @@ private:
     void DropUnasked(_ENetPeer* pPeer, const char* pWhy);
     // Whether a probe of the peer is answered now; counts it.
     bool MayAnswerProbe(_ENetPeer* pPeer);
+    // Once per update, with the network events it took: counts the traffic window, and at the
+    // first quiet window after a burst lets the freed memory go back.
+    void WatchMemory(int iEventsTaken);
 
     std::uint16_t _iBackupHost;                 // machine id of the backup host; 0 none yet
     std::uint32_t _iCommandSequence;            // last identity given by this host
@@ -170,4 +193,10 @@ private:
     std::int32_t _iUpdatesSinceSummary;         // of the refusals
     std::uint32_t _iUpdates;                    // since the host was made
     std::vector<SConnection> _aConnections;     // by peer slot
+    std::uint32_t _iWireBytes = 0;              // the network host's bytes sent and received, at the last update
+    std::uint32_t _iWindowStart = 0;            // the clock when the traffic window began
+    std::uint32_t _iWindowEvents = 0;           // network events taken in the window
+    std::uint32_t _iWindowBytes = 0;            // bytes sent and received in the window
+    bool _bWindowDeparture = false;             // a machine left in the window
+    bool _bBurstSeen = false;                   // a burst since the allocator was last asked
 };

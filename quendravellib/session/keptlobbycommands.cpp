@@ -30,6 +30,14 @@ void CKeptLobbyCommands::Drop(TNode* pNode)
     _apCommands.Remove(pNode);
 }
 
+bool CKeptLobbyCommands::IsAfter(const TNode* pNode, const TNode* pEarlier)
+{
+    for (const TNode* pWalk = pEarlier->GetNext(); pWalk != nullptr; pWalk = pWalk->GetNext())
+        if (pWalk == pNode)
+            return true;
+    return false;
+}
+
 void CKeptLobbyCommands::Keep(const CCommand& executed, const CString& sSessionName)
 {
     if (!executed.NeedsKeeping())
@@ -52,14 +60,28 @@ void CKeptLobbyCommands::Keep(const CCommand& executed, const CString& sSessionN
         }
     }
     const std::int64_t iSlot = executed.GetKeptSlot();
+    const bool bUndoes = iSlot >= 0 && executed.UndoesKeptSlot();
     if (iSlot >= 0)
     {
         const auto found = _aSlots.find(TSlot(iType, iSlot));
+        if (found != _aSlots.end() && bUndoes)
+        {
+            // Undone: what the kept copy did, and what followed from it, no joiner needs.
+            TNode* pUndone = found->second;
+            for (std::uint32_t iFollower : executed.GetKeptFollowers())
+            {
+                const auto follower = _aSlots.find(TSlot(iFollower, iSlot));
+                if (follower != _aSlots.end() && IsAfter(follower->second, pUndone))
+                    Drop(follower->second);
+            }
+            Drop(pUndone);
+            return;
+        }
         if (found != _aSlots.end())
             Drop(found->second);
     }
     TNode* pNode = _apCommands.AddTail(executed.Clone(sSessionName));
-    if (iSlot >= 0)
+    if (iSlot >= 0 && !bUndoes)
         _aSlots[TSlot(iType, iSlot)] = pNode;
     if (iState >= 0)
         _aPaths[iType].emplace_back(iState, pNode);

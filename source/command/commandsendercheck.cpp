@@ -67,10 +67,12 @@ namespace
         return nullptr;
     }
 
-    // In the set-up a player picks any country the order's own test allows. Once the game
-    // runs, a player's country changes hands only when its tag changes (the event's effect
-    // moves its player to the new tag); every other change is the host's (the lost players'
-    // countries). A machine without a player takes no country at any time.
+    // In the set-up a player picks any country the order's own test allows, and hands the one
+    // he leads back to the computer as he does: a pick that kept it would leave a country that
+    // no player leads and no computer player either. Once the game runs, a player's country
+    // changes hands only when its tag changes (the event's effect moves its player to the new
+    // tag); every other change is the host's (the lost players' countries). A machine without
+    // a player takes no country at any time.
     bool MayClientSetController(const CSetControllerCommand& command, std::uint32_t iMachineId)
     {
         const CPlayerRecord* pPlayer = FindMachinePlayer(iMachineId);
@@ -78,7 +80,7 @@ namespace
             return false;
         const CGameState& state = GetGameState();
         if (!state.IsInPlay())
-            return true;
+            return !pPlayer->GetTag().NamesCountry() || command.GetOther().GetIndex() == pPlayer->GetTag().GetIndex();
         return command.GetOther().NamesCountry() && command.GetOther().GetIndex() == pPlayer->GetTag().GetIndex() &&
                state.IsTagMove(command.GetOther(), command.GetCountry());
     }

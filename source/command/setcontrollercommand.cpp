@@ -122,6 +122,9 @@ bool CSetControllerCommand::HandBack()
         PassPrimaryMark(_other);
         return false;
     }
+    // Already the computer's: the lost player's removal, which comes first, gave it back.
+    if (state.IsComputerControlled(_other))
+        return false;
     state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
     CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
     return true;

@@ -57,7 +57,8 @@ private:
     static void PassPrimaryMark(const CCountryTag& country);
     bool TakesOverAnotherPlayer() const;
     // Without a country: "other" goes back to the computer unless another machine's player
-    // leads it; the machine's player loses the primary mark of it. True when it went back.
+    // leads it or it is the computer's already; the machine's player loses the primary mark
+    // of it. True when it went back.
     bool HandBack();
 
     CCountryTag _country;       // "country": to the player

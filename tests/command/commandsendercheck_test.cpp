@@ -76,8 +76,8 @@ TEST_F(CommandSenderCheck, OrdersWithoutACountryAreLeftToTheirOwnChecks)
     EXPECT_TRUE(IsSentForALedCountry(CDailyTickCommand(1, 2), 9));
 }
 
-// In the set-up a player picks his country; in a running game a client's set_controller only
-// follows its country's tag change (Ann's Denmark to Sweden, the computer's Castile left
+// In the set-up a player picks his country and hands back the one he leads; in a running game a
+// client's set_controller only follows its country's tag change (Ann's Denmark to Sweden, the computer's Castile left
 // alone), and a machine without a player takes nothing at any time.
 TEST_F(CommandSenderCheck, ASetControllerFromAClientInARunningGameOnlyFollowsItsTagChange)
 {
@@ -93,6 +93,8 @@ TEST_F(CommandSenderCheck, ASetControllerFromAClientInARunningGameOnlyFollowsIts
         bool bTaken;
     } aCases[] = {
         {"a pick in the set-up", false, false, {Tag("SWE"), Tag("DAN"), 3}, 3, true},
+        {"a pick in the set-up that keeps the player's country", false, false, {Tag("SWE"), none, 3}, 3, false},
+        {"a pick in the set-up that hands back another country", false, false, {Tag("SWE"), Tag("PIR"), 3}, 3, false},
         {"a pick of a machine without a player", false, false, {Tag("SWE"), none, 9}, 9, false},
         {"a computer country taken in a running game", true, false, {Tag("SWE"), Tag("DAN"), 3}, 3, false},
         {"a country taken with nothing handed back", true, true, {Tag("SWE"), none, 3}, 3, false},

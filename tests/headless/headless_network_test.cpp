@@ -101,9 +101,13 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     const fs::path hostScript = _root / "host-script.txt";
     const fs::path forgerScript = _root / "forger-script.txt";
     // Sweden declares war on Denmark; once its diplomats' pause is over it asks for a white
-    // peace, which the authority accepts in Denmark's name on the same day.
+    // peace, which the authority accepts in Denmark's name on the same day. A player of a
+    // machine that is not connected leads Sweden, so that no computer player sends its
+    // diplomats to Denmark in between (an embargo would start the pause again).
     std::ofstream(hostScript)
-        << "1 host setdifficulty={ difficulty=4 }\n"
+        << "0 host addplayer={ name=\"Ann\" machineid=9 value=yes }\n"
+           "1 host set_controller={ machineid=9 country=\"SWE\" }\n"
+           "1 host setdifficulty={ difficulty=4 }\n"
            "2 host diplomaticactioncommand={ declarewar={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.5.31\" "
            "value=yes } }\n"
            "36 host diplomaticactioncommand={ requestpeace={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.7.4\" "
@@ -432,7 +436,7 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 19;
+    constexpr int TAKEOVER_DAYS = 24;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
@@ -468,7 +472,7 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
     // The machines computed the same days and saved the same game: every byte but the second
-    // line, which names each machine's own player's country. On the last day (1453.6.18) an
+    // line, which names each machine's own player's country. On the last day (1453.6.23) an
     // event fires for a computer-led country (seed 11), and the computer's answer executes
     // after that day: every machine saves it pending. Which day has one follows every draw
     // before it, the computer players' included: a change of their rules can move it.

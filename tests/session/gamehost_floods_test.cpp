@@ -229,6 +229,75 @@ namespace
         ExpectSummaryOnLeaving(pRaw, iHostile, iSent);
     }
 
+    // The allocator and the clock, as the host sees them.
+    std::size_t s_iKeptBytes = 0;
+    int s_iHandedBack = 0;
+    std::uint32_t s_iNow = 0;
+    std::size_t KeptBytes() { return s_iKeptBytes; }
+    void HandBack() { ++s_iHandedBack; }
+    std::uint32_t Now() { return s_iNow; }
+
+    // A flood's packets are freed once taken, but the allocator keeps their pages: the host
+    // hands them back once, when the flood has been over for a while, and not while it lasts
+    // or while traffic is ordinary.
+    TEST_F(CHostFloodTest, FreedMemoryGoesBackOnceAFloodIsOver)
+    {
+        s_iNow = 1000;
+        s_iHandedBack = 0;
+        s_iKeptBytes = 4 * CGameHost::_KEPT_FREE_BYTES_;
+        CGameHost::SetClock(&Now);
+        CGameHost::SetFreedMemory(&KeptBytes, &HandBack);
+        CSession& honest = JoinClient("Honest");
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        // A joiner and a few orders are no flood.
+        for (int i = 0; i < 5; ++i)
+        {
+            honest.PostCommand(new CChunkReceivedCommand(static_cast<std::int32_t>(honest.GetMachineId()), 0.1f * i, false));
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(5);
+        }
+        EXPECT_EQ(s_iHandedBack, 0);
+
+        // Acknowledgements in another machine's name, refused; the clock stands still meanwhile.
+        const auto FloodOfRefused = [&]() {
+            std::vector<std::unique_ptr<CCommand>> apForged;
+            for (int i = 0; i < 1000; ++i)
+                apForged.push_back(
+                    std::make_unique<CChunkReceivedCommand>(static_cast<std::int32_t>(honest.GetMachineId()), 0.5f, false));
+            Flood(pRaw, apForged);
+        };
+        FloodOfRefused();
+        EXPECT_EQ(s_iHandedBack, 0);
+        // The window of the flood closes; the next one must be quiet to its end.
+        s_iNow += CGameHost::_QUIET_MS_;
+        Pump(2);
+        s_iNow += CGameHost::_QUIET_MS_ - 1;
+        Pump(2);
+        EXPECT_EQ(s_iHandedBack, 0);
+        s_iNow += 1;
+        Pump(1);
+        EXPECT_EQ(s_iHandedBack, 1);
+        EXPECT_EQ(CountLog("MB of freed memory handed back to the system"), 1);
+        for (int i = 0; i < 5; ++i)
+        {
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(2);
+        }
+        EXPECT_EQ(s_iHandedBack, 1);
+
+        // After the next flood the allocator keeps too little to be worth a walk.
+        s_iKeptBytes = CGameHost::_KEPT_FREE_BYTES_ - 1;
+        FloodOfRefused();
+        for (int i = 0; i < 3; ++i)
+        {
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(2);
+        }
+        EXPECT_EQ(s_iHandedBack, 1);
+        EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+    }
+
     // A host that announces transfers to a machine that takes none (a game that runs) makes it
     // keep nothing; a machine that takes them keeps the newest only.
     class CBlobOwner : public CTransferListener

@@ -57,6 +57,7 @@ protected:
         _pHost.reset();
         CGameHost::SetSenderCheck(nullptr);
         CGameHost::SetClock(nullptr);
+        CGameHost::SetFreedMemory(nullptr, nullptr);
         CSessionTest::TearDown();
     }
 
