@@ -133,7 +133,10 @@ namespace
                 ASSERT_EQ(enet_socket_get_address(pRaw->socket, &local), 0);
                 const std::uint32_t iSlot = HostTransport()->FindConnectedPeer(StringToAddress("127.0.0.1"), local.port);
                 ASSERT_NE(iSlot, CNetTransport::_NO_PEER_);
-                EXPECT_TRUE(enet_list_empty(&HostTransport()->GetNetworkHost()->peers[iSlot].outgoingCommands));
+                // Under load the last answers (and a ping) may still wait for the next send; a
+                // flood answered whole would leave hundreds.
+                EXPECT_LE(enet_list_size(&HostTransport()->GetNetworkHost()->peers[iSlot].outgoingCommands),
+                          iWindows * CGameHost::_PROBE_ANSWERS_ + 1);
                 EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
                 EXPECT_GT(honest.GetCurrentTick(), iHonestTick);
                 enet_peer_disconnect_now(&pRaw->peers[0], 0);
