@@ -12,7 +12,9 @@
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
 #include "mapbench.h"
+#include "maprender/bordermanager.h"
 #include "maprender/graphicalmap.h"
+#include "maprender/provincemanager.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincetype.h"
 #include "gamestate/gamestate.h"
@@ -154,6 +156,9 @@ void BM_MapFrame(benchmark::State& state)
         graphics.Present();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The rectangles the border pass drew in the last frame.
+    if (const CBorderManager* pBorders = map.GetProvinceManager().GetBorderManager())
+        state.counters["border_quads"] = static_cast<double>(pBorders->GetLastQuadCount());
     map.SetView(nullptr);
     map.SetCamera(nullptr);
 }
