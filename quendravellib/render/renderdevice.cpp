@@ -40,6 +40,8 @@ CRenderDevice::CRenderDevice()
 
 CRenderDevice::~CRenderDevice() { UnbindAll(); }
 
+EDeviceResult CRenderDevice::PresentDeferred() { return Present(); }
+
 void CRenderDevice::UnbindAll()
 {
     for (CDeviceTexture*& pTexture : _apTextures)
