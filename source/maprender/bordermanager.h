@@ -6,14 +6,12 @@
 // province edges x 16, green the shade in a running game (else 0x40), red the country edges
 // x 16, alpha the corner piece x 16. The texels are written from the record on the CPU and
 // uploaded. Each frame the effect "Borders" turns the texel bits into lines on a flat plane
-// over the visible map: not as one quad over the whole view, whose every pixel the effect
-// would shade to discard nearly all of them (the cost of a software rasteriser is its
-// pixels), but as rectangles over the texels that draw something, an edge, a diagonal or a
-// shade. Their texture coordinates are those the whole quad would have there, so they draw
-// the same pixels. The view's quad (two across the east-west seam) is drawn whole where there
-// are more rectangles than a rasteriser sets up faster than it shades the view, and on a
-// multisampled back buffer (see BuildQuads). The plane is drawn only over the texture: a view
-// that reaches past the map's north edge shows nothing there.
+// over the visible map, drawn as rectangles over the texels that draw something (an edge, a
+// diagonal or a shade) with the texture coordinates the view's whole quad has there: the same
+// pixels, without shading the rest of the view only to discard it (a software rasteriser's
+// cost is its pixels). The view's quad (two across the east-west seam) is drawn whole when
+// there are more rectangles than the most, and on a multisampled back buffer. The plane ends
+// with the texture: past the map's north edge it draws nothing.
 //
 // Promises: a rectangle handed to UpdateRegions that leaves columns 1 .. width - 2 or rows
 // 1 .. height - 2 is an internal fault (asserted) and is clamped; maps wider than 2048 or
@@ -157,7 +155,7 @@ private:
     std::uint32_t _iCoveredFlags;           // recomputed over the whole map under that signature
     std::size_t _iMostQuads;                // rectangles before the view's quad is drawn
     std::int32_t _iLastQuads;               // rectangles the last Draw found
-    std::vector<SQuadVertex> _aQuadVertices;   // this frame's triangles, kept for the next
+    std::vector<SQuadVertex> _aQuadVertices;   // this frame's triangles; the memory serves the next
 };
 
 inline CDeviceTexture* CBorderManager::GetTexture() const { return _pTexture; }
