@@ -52,6 +52,8 @@ bool CBinaryLexer::ReadBytes(void* pOut, std::uint32_t iSize)
 std::int32_t CBinaryLexer::BreakOff(std::uint16_t iCode)
 {
     _bStreamError = true;
+    if (_bQuiet)
+        return 0;
     CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
         << "Error: binary token stream ends inside the payload of code " << iCode << " in file: \""
         << GetFileName() << "\"." << std::endl;

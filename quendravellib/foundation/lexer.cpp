@@ -38,6 +38,8 @@ void CLexer::ShowEnd()
 void CLexer::RefuseSource(const char* pReason)
 {
     _bStreamError = true;
+    if (_bQuiet)
+        return;
     CLogStream(__FILE__, __LINE__, _LOG_QUENDRAVEL_ERROR_)
         << "Error: " << pReason << " in file: \"" << GetFileName() << "\"." << std::endl;
 }

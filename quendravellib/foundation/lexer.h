@@ -39,10 +39,14 @@ public:
     std::int32_t GetLineNumber() const;
     CString GetFileName() const;
     // The input could not be read to its end (a binary stream cut inside a payload, a
-    // source of a kind the lexer cannot read): the lexer stopped there and logged it.
+    // source of a kind the lexer cannot read): the lexer stopped there and logged it, unless
+    // it is quiet.
     bool HasStreamError() const;
     // A token is read ahead: the current token is no longer the one handed out last.
     bool HasPeeked() const;
+    // A quiet lexer stops at a stream error as any other but logs nothing: for a caller that
+    // bounds what a peer's bytes make it log.
+    void SetQuiet(bool bQuiet) { _bQuiet = bQuiet; }
 
     // Builds the keyword index once for the whole program.
     static void EnsureKeywordIndex();
@@ -70,6 +74,7 @@ protected:
     std::int32_t _iPeekResult;  // result of the read-ahead NextToken
     bool _bPeeked;              // a token is read ahead and not yet handed out
     bool _bStreamError;         // set once the source broke off
+    bool _bQuiet = false;       // SetQuiet
     CToken _token;              // the current token
 };
 

@@ -73,7 +73,7 @@ namespace
 CPersistentReader::~CPersistentReader()
 {
     // Once for the whole file; the source and line are the log line's own, not this file's.
-    if (!_aErrors.empty())
+    if (!_aErrors.empty() && !_bQuiet)
     {
         // Each error on a line of its own; the tokens are the file's text, which cannot
         // break those lines.

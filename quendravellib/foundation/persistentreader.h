@@ -8,7 +8,7 @@
 // keeps its value (a 16-bit target becomes 0); reading goes on. A block given to a key that
 // wants a single value is "Malformed" for the key and skipped whole. An error keeps only the
 // object it occurred in from its PostRead; the error list is never cleared and is logged
-// once, with the file name, when the reader is done.
+// once, with the file name, when the reader is done (unless it is quiet).
 //
 // The input may come from the network or a save game, so the reader keeps its place on any
 // token sequence: a statement without "=" consumes only its key, a skipped value is skipped
@@ -134,6 +134,9 @@ public:
     CString GetErrors() const;
     const std::vector<CReadError>& GetErrorList() const;
 
+    // A quiet reader keeps its error list but does not log it when it is done: for a caller
+    // that bounds what a peer's bytes make it log (GetErrors then tells what was wrong).
+    void SetQuiet(bool bQuiet) { _bQuiet = bQuiet; }
     // Off by default: the data files' numbers convert as the C library converts them.
     void SetStrictNumbers(bool bStrict) { _bStrictNumbers = bStrict; }
     bool HasStrictNumbers() const { return _bStrictNumbers; }
@@ -181,6 +184,7 @@ private:
     CPairs _aPairs;                     // given to the second constructor
     bool _bStatementRead;               // a key has been read: no longer at the top level
     bool _bStrictNumbers = false;       // SetStrictNumbers
+    bool _bQuiet = false;               // SetQuiet
 };
 
 inline bool CPersistentReader::HasNoErrors() const { return _aErrors.empty(); }

@@ -21,7 +21,13 @@ bool IsTag(const std::uint8_t* p, const char* pTag) { return std::memcmp(p, pTag
 std::size_t RowBytes(std::size_t iWidth, std::size_t iBits) { return ((iWidth * iBits + 31) / 32) * 4; }
 }
 
-CCursorFile::CCursorFile() : _iWidth(0), _iHeight(0), _iHotSpotX(0), _iHotSpotY(0) {}
+CCursorFile::CCursorFile() = default;
+
+const std::vector<std::uint8_t>& CCursorFile::GetPixels() const
+{
+    static const std::vector<std::uint8_t> s_aNone;
+    return _aFrames.empty() ? s_aNone : _aFrames.front()._aPixels;
+}
 
 bool CCursorFile::Load(const CString& sHostPath)
 {
@@ -34,11 +40,27 @@ bool CCursorFile::Load(const CString& sHostPath)
 
 bool CCursorFile::Parse(const std::uint8_t* pBytes, std::size_t iSize)
 {
-    _aPixels.clear();
-    _iWidth = _iHeight = _iHotSpotX = _iHotSpotY = 0;
+    _aFrames.clear();
+    _aSteps.clear();
+    bool bRead = false;
     if (pBytes != nullptr && iSize >= 12 && IsTag(pBytes, "RIFF") && IsTag(pBytes + 8, "ACON"))
-        return ParseAnimation(pBytes, iSize);
-    return ParseContainer(pBytes, iSize);
+        bRead = ParseAnimation(pBytes, iSize);
+    else
+    {
+        SFrame frame;
+        bRead = ParseContainer(pBytes, iSize, frame);
+        if (bRead)
+        {
+            _aFrames.push_back(std::move(frame));
+            _aSteps.push_back(SStep{0, 1});
+        }
+    }
+    if (!bRead)
+    {
+        _aFrames.clear();
+        _aSteps.clear();
+    }
+    return bRead;
 }
 
 bool CCursorFile::ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize)
@@ -46,8 +68,14 @@ bool CCursorFile::ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize)
     // The form ends where its size says, or at the end of the bytes, whichever comes first.
     const std::size_t iFormEnd = std::min<std::size_t>(iSize, 8 + static_cast<std::size_t>(Read32(pBytes + 4)));
     bool bIconFrames = false;
+    std::uint32_t iHeaderSteps = 0;
+    std::uint32_t iHeaderRate = 0;
     const std::uint8_t* pFrames = nullptr;   // the "fram" list's chunks
     std::size_t iFramesSize = 0;
+    const std::uint8_t* pRates = nullptr;    // the "rate" chunk: jiffies a step
+    std::size_t iRates = 0;
+    const std::uint8_t* pSequence = nullptr; // the "seq " chunk: a frame a step
+    std::size_t iSequence = 0;
     for (std::size_t iAt = 12; iAt + 8 <= iFormEnd;)
     {
         const std::size_t iChunkSize = Read32(pBytes + iAt + 4);
@@ -59,12 +87,24 @@ bool CCursorFile::ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize)
             // Flag 1 of the header: the frames are icon files, not bare bitmaps.
             if (iChunkSize < 36)
                 return false;
+            iHeaderSteps = Read32(pData + 8);
+            iHeaderRate = Read32(pData + 28);
             bIconFrames = (Read32(pData + 32) & 1) != 0;
         }
         else if (IsTag(pBytes + iAt, "LIST") && iChunkSize >= 4 && IsTag(pData, "fram") && pFrames == nullptr)
         {
             pFrames = pData + 4;
             iFramesSize = iChunkSize - 4;
+        }
+        else if (IsTag(pBytes + iAt, "rate") && pRates == nullptr)
+        {
+            pRates = pData;
+            iRates = iChunkSize / 4;
+        }
+        else if (IsTag(pBytes + iAt, "seq ") && pSequence == nullptr)
+        {
+            pSequence = pData;
+            iSequence = iChunkSize / 4;
         }
         // Chunks are padded to an even length.
         iAt += 8 + iChunkSize + (iChunkSize & 1);
@@ -77,13 +117,39 @@ bool CCursorFile::ParseAnimation(const std::uint8_t* pBytes, std::size_t iSize)
         if (iChunkSize > iFramesSize - iAt - 8)
             return false;
         if (IsTag(pFrames + iAt, "icon"))
-            return ParseContainer(pFrames + iAt + 8, iChunkSize);
+        {
+            SFrame frame;
+            if (!ParseContainer(pFrames + iAt + 8, iChunkSize, frame))
+                return false;
+            _aFrames.push_back(std::move(frame));
+        }
         iAt += 8 + iChunkSize + (iChunkSize & 1);
     }
-    return false;
+    if (_aFrames.empty())
+        return false;
+
+    // The steps: the sequence's (as many as the header counts, and the chunk holds), else
+    // every frame once in order.
+    std::size_t iSteps = _aFrames.size();
+    if (pSequence != nullptr)
+    {
+        iSteps = std::min<std::size_t>(iHeaderSteps, iSequence);
+        if (iSteps == 0)
+            return false;
+    }
+    const auto jiffies = [](std::uint32_t iValue) { return static_cast<int>(std::clamp<std::uint32_t>(iValue, 1, 60 * 60)); };
+    for (std::size_t i = 0; i < iSteps; ++i)
+    {
+        const std::uint32_t iFrame = pSequence != nullptr ? Read32(pSequence + 4 * i) : static_cast<std::uint32_t>(i);
+        if (iFrame >= _aFrames.size())
+            return false;
+        const std::uint32_t iRate = pRates != nullptr && i < iRates ? Read32(pRates + 4 * i) : iHeaderRate;
+        _aSteps.push_back(SStep{static_cast<int>(iFrame), jiffies(iRate)});
+    }
+    return true;
 }
 
-bool CCursorFile::ParseContainer(const std::uint8_t* pBytes, std::size_t iSize)
+bool CCursorFile::ParseContainer(const std::uint8_t* pBytes, std::size_t iSize, SFrame& frame)
 {
     // The container: reserved 0, type 2 (cursor) or 1 (icon), count, then 16-byte entries.
     if (pBytes == nullptr || iSize < 6 + 16)
@@ -188,10 +254,10 @@ bool CCursorFile::ParseContainer(const std::uint8_t* pBytes, std::size_t iSize)
                 aPixels[(y * w + x) * 4 + 3] = ((pMask[x / 8] >> (7 - x % 8)) & 1) != 0 ? 0 : 255;
         }
     }
-    _iWidth = iWidth;
-    _iHeight = static_cast<int>(h);
-    _iHotSpotX = iHotSpotX;
-    _iHotSpotY = iHotSpotY;
-    _aPixels.swap(aPixels);
+    frame._iWidth = iWidth;
+    frame._iHeight = static_cast<int>(h);
+    frame._iHotSpotX = iHotSpotX;
+    frame._iHotSpotY = iHotSpotY;
+    frame._aPixels.swap(aPixels);
     return true;
 }

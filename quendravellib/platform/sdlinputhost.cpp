@@ -15,17 +15,26 @@ bool HasPointer()
 }
 }
 
-CSdlInputHost::CSdlInputHost() : _translator(_keyStates), _bPointerEvent(false), _iWheelSteps(0) {}
+CSdlInputHost::CSdlInputHost()
+    : _translator(_keyStates), _bPointerEvent(false), _pShown(nullptr), _iShownStep(-1), _bRestart(false),
+      _fShownAt(0.0), _iWheelSteps(0)
+{
+}
 
 CSdlInputHost::~CSdlInputHost()
 {
     for (const std::unique_ptr<SCursor>& pCursor : _apLoaded)
-    {
-        if (pCursor->_pSdlCursor != nullptr)
-            SDL_FreeCursor(pCursor->_pSdlCursor);
-    }
-    if (_pArrow != nullptr && _pArrow->_pSdlCursor != nullptr)
-        SDL_FreeCursor(_pArrow->_pSdlCursor);
+        Free(*pCursor);
+    if (_pArrow != nullptr)
+        Free(*_pArrow);
+}
+
+void CSdlInputHost::Free(SCursor& cursor)
+{
+    for (SDL_Cursor* pFrame : cursor._apFrames)
+        if (pFrame != nullptr)
+            SDL_FreeCursor(pFrame);
+    cursor._apFrames.clear();
 }
 
 void CSdlInputHost::TranslateEvent(const SDL_Event& event, std::vector<CWindowMessage>& rMessages)
@@ -72,34 +81,91 @@ void* CSdlInputHost::LoadCursorFile(const CString& sFileName)
     CCursorFile file;
     if (!file.Load(CHostPath::ForReading(sFileName)))
         return nullptr;
-    SDL_Cursor* pSdlCursor = nullptr;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+    auto pCursor = std::make_unique<SCursor>();
+    for (const CCursorFile::SFrame& frame : file.GetFrames())
     {
-        SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(file.GetPixels().data()), file.GetWidth(), file.GetHeight(), 32,
-            file.GetWidth() * 4, SDL_PIXELFORMAT_RGBA32);
-        if (pSurface != nullptr)
+        SDL_Cursor* pSdlCursor = nullptr;
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         {
-            pSdlCursor = SDL_CreateColorCursor(pSurface, file.GetHotSpotX(), file.GetHotSpotY());
-            SDL_FreeSurface(pSurface);
+            SDL_Surface* pSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame._aPixels.data()),
+                                                                       frame._iWidth, frame._iHeight, 32,
+                                                                       frame._iWidth * 4, SDL_PIXELFORMAT_RGBA32);
+            if (pSurface != nullptr)
+            {
+                pSdlCursor = SDL_CreateColorCursor(pSurface, frame._iHotSpotX, frame._iHotSpotY);
+                SDL_FreeSurface(pSurface);
+            }
         }
+        pCursor->_apFrames.push_back(pSdlCursor);
     }
-    _apLoaded.push_back(std::make_unique<SCursor>(SCursor{pSdlCursor}));
+    pCursor->_aSteps = file.GetSteps();
+    for (const CCursorFile::SStep& step : pCursor->_aSteps)
+        pCursor->_iCycleJiffies += step._iJiffies;
+    _apLoaded.push_back(std::move(pCursor));
     return _apLoaded.back().get();
 }
 
 void* CSdlInputHost::GetArrowCursor()
 {
     if (_pArrow == nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0)
-        _pArrow = std::make_unique<SCursor>(SCursor{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)});
+    {
+        _pArrow = std::make_unique<SCursor>();
+        _pArrow->_apFrames.push_back(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+        _pArrow->_aSteps.push_back(CCursorFile::SStep{0, 1});
+        _pArrow->_iCycleJiffies = 1;
+    }
     return _pArrow.get();
 }
 
 void CSdlInputHost::ShowCursor(void* pCursor)
 {
     const SCursor* pShown = static_cast<const SCursor*>(pCursor);
-    if (pShown != nullptr && pShown->_pSdlCursor != nullptr)
-        SDL_SetCursor(pShown->_pSdlCursor);
+    if (pShown == nullptr)
+        return;
+    // The same cursor again goes on with its round; another begins with its first step.
+    if (pShown == _pShown)
+        return;
+    _pShown = pShown;
+    _iShownStep = -1;
+    _bRestart = true;
+    ShowStep(0);
+}
+
+void CSdlInputHost::ShowStep(int iStep)
+{
+    if (_pShown == nullptr || iStep < 0 || static_cast<std::size_t>(iStep) >= _pShown->_aSteps.size() || iStep == _iShownStep)
+        return;
+    _iShownStep = iStep;
+    const std::size_t iFrame = static_cast<std::size_t>(_pShown->_aSteps[static_cast<std::size_t>(iStep)]._iFrame);
+    SDL_Cursor* pFrame = iFrame < _pShown->_apFrames.size() ? _pShown->_apFrames[iFrame] : nullptr;
+    if (pFrame != nullptr)
+        SDL_SetCursor(pFrame);
+}
+
+void CSdlInputHost::AnimateCursor(double fSeconds)
+{
+    if (_pShown == nullptr)
+        return;
+    if (_bRestart)
+    {
+        _fShownAt = fSeconds;
+        _bRestart = false;
+    }
+    if (_pShown->_aSteps.size() < 2 || _pShown->_iCycleJiffies <= 0)
+        return;
+    // Whole jiffies since it was shown, within one round.
+    const double fJiffies = (fSeconds - _fShownAt) * 60.0;
+    const auto iCycle = static_cast<std::int64_t>(_pShown->_iCycleJiffies);
+    std::int64_t iAt = fJiffies > 0.0 ? static_cast<std::int64_t>(fJiffies) % iCycle : 0;
+    int iStep = 0;
+    for (const CCursorFile::SStep& step : _pShown->_aSteps)
+    {
+        if (iAt < step._iJiffies)
+            break;
+        iAt -= step._iJiffies;
+        ++iStep;
+    }
+    ShowStep(iStep);
 }
 
 CRelativeMouseSource::EReadResult CSdlInputHost::Read(SRelativeMouseState& state)

@@ -5,12 +5,24 @@
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
 #include "platform/sdlinputhost.h"
+#include "shell/ticksource.h"
 
 namespace
 {
 CSdlInputHost* s_pHost = nullptr;
 
 CMainWindow* CreateSdlMainWindow() { return new CSdlMainWindow(*s_pHost); }
+
+// The installed tick source's time, in seconds; 0 without a counter.
+double Seconds()
+{
+    CTickSource* pSource = CTickSource::GetInstalled();
+    std::int64_t iFrequency = 0;
+    std::int64_t iCount = 0;
+    if (pSource == nullptr || !pSource->ReadFrequency(iFrequency) || iFrequency <= 0 || !pSource->ReadCounter(iCount))
+        return 0.0;
+    return static_cast<double>(iCount) / static_cast<double>(iFrequency);
+}
 }
 
 CSdlMainWindow::CSdlMainWindow(CSdlInputHost& host) : _host(host), _pWindow(nullptr), _bVideo(false), _iNext(0) {}
@@ -64,7 +76,11 @@ bool CSdlMainWindow::PeekMessage(SWindowMessage& rMessage)
         while (_aQueue.empty() && SDL_PollEvent(&event) != 0)
             _host.TranslateEvent(event, _aQueue);
         if (_aQueue.empty())
+        {
+            // The pass's messages are all handed out: an animated cursor moves on once a pass.
+            _host.AnimateCursor(Seconds());
             return false;
+        }
     }
     const CWindowMessage& message = _aQueue[_iNext++];
     rMessage = SWindowMessage{message.GetMessage(), message.GetWordParam(), message.GetLongParam()};

@@ -69,6 +69,21 @@ std::size_t CCommand::GetKeptLimit() const
     return 0;
 }
 
+std::int64_t CCommand::GetKeptState() const
+{
+    return -1;
+}
+
+bool CCommand::UndoesKeptSlot() const
+{
+    return false;
+}
+
+std::vector<std::uint32_t> CCommand::GetKeptFollowers() const
+{
+    return {};
+}
+
 bool CCommand::MayClientSend() const
 {
     return false;

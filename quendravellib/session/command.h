@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CCommand : public CPersistent
 {
@@ -51,6 +52,18 @@ public:
     // At most this many copies of the type are kept, the oldest leaving first; 0, the
     // default: no bound.
     virtual std::size_t GetKeptLimit() const;
+    // For a type whose copies a joiner replays as a path of states (a pause toggled on and
+    // off): the state this executed copy left. A copy that leaves a state an earlier kept copy
+    // of its type left closes a loop: the copies kept after that one leave the list, and this
+    // one is not kept. -1, the default: no such state, every copy is kept.
+    virtual std::int64_t GetKeptState() const;
+    // For a type whose copy can undo the copy kept in its slot (a player's removal undoes his
+    // addition): whether this executed copy does. When the slot holds a copy, both leave the
+    // list, and so do the copies of the GetKeptFollowers types kept after it in the same slot
+    // (what the player did, which means nothing without him). When it holds none (what is
+    // undone came from elsewhere, a saved game), this copy is kept outside the slot, for good.
+    virtual bool UndoesKeptSlot() const;
+    virtual std::vector<std::uint32_t> GetKeptFollowers() const;
     // A new command of the same class, every field copied, the session name set; the caller
     // owns it.
     virtual CCommand* Clone(const CString& sSessionName) const = 0;

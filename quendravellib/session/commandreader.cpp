@@ -20,10 +20,11 @@ namespace
     // "}" that closes the block as the last byte. The reader takes a stream that ends early
     // (between tokens, or inside a token's code) as the end of the block, so a cut packet
     // would otherwise run with the prototype's values in place of the fields it lost.
-    bool HoldsOneWholeCommand(CByteBuffer& bytes)
+    bool HoldsOneWholeCommand(CByteBuffer& bytes, bool bQuiet)
     {
         CMemoryFile* pFile = new CMemoryFile(&bytes, false, CFile::_MODE_BINARY_);
         CBinaryLexer lexer(pFile);
+        lexer.SetQuiet(bQuiet);
         const std::uint32_t aOpening[] = {_TOKEN_EQUALS_, _TOKEN_OPEN_BRACE_};
         if (lexer.NextToken() == 0)
             return false;
@@ -91,10 +92,14 @@ CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionNa
 {
     // The memory file only reads; it does not change the buffer.
     CByteBuffer* pBytes = const_cast<CByteBuffer*>(&buffer);
-    if (!HoldsOneWholeCommand(*pBytes))
+    // A caller that takes the reason also bounds how often it is told: nothing below logs then.
+    const bool bQuiet = pWhy != nullptr;
+    if (!HoldsOneWholeCommand(*pBytes, bQuiet))
         return Dropped(pWhy, "Malformed command of " + std::to_string(buffer.GetSize()) + " bytes dropped");
     CBinaryLexer* pLexer = new CBinaryLexer(new CMemoryFile(pBytes, false, CFile::_MODE_BINARY_));
+    pLexer->SetQuiet(bQuiet);
     CPersistentReader reader(pLexer, sSessionName);
+    reader.SetQuiet(bQuiet);
     CPersistent* pObject = nullptr;
     reader.ReadCreatedObject(pObject, CCommandReader::GetShared());
     if (pObject == nullptr)

@@ -34,7 +34,8 @@ public:
 void WriteCommandPacket(const CCommand& command, CByteBuffer& buffer);
 // One command from the bytes, named sSessionName; null for bytes that are not exactly one
 // registered command read without error, logged, or when pWhy is given told there instead
-// (for a caller that bounds what a peer makes it log). The caller owns the command.
+// (for a caller that bounds what a peer makes it log): then neither the lexer nor the reader
+// logs a word of the bytes either. The caller owns the command.
 CCommand* ReadCommandPacket(const std::uint8_t* pData, std::uint32_t iSize, const CString& sSessionName,
                             CString* pWhy = nullptr);
 CCommand* ReadCommandPacket(const CByteBuffer& buffer, const CString& sSessionName, CString* pWhy = nullptr);

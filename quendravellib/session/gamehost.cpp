@@ -2,6 +2,7 @@
 #include "session/hostprobe.h"
 
 #include "foundation/bytebuffer.h"
+#include "foundation/freedmemory.h"
 #include "foundation/keywords.h"
 #include "foundation/logchannel.h"
 #include "foundation/logstream.h"
@@ -28,6 +29,30 @@ namespace
         return s_pCheck;
     }
 
+    CGameHost::FClock& Clock()
+    {
+        static CGameHost::FClock s_pClock = nullptr;
+        return s_pClock;
+    }
+
+    struct SFreedMemory
+    {
+        CGameHost::FKeptMemory _pKept = nullptr;
+        CGameHost::FHandBack _pHandBack = nullptr;
+    };
+
+    SFreedMemory& FreedMemory()
+    {
+        static SFreedMemory s_memory;
+        return s_memory;
+    }
+
+    std::uint32_t Now()
+    {
+        CGameHost::FClock pClock = Clock();
+        return pClock != nullptr ? pClock() : enet_time_get();
+    }
+
     CLogStream Log(const char* pFile, int iLine)
     {
         return CLogStream(pFile, iLine, _LOG_MESSAGING_DEBUG_);
@@ -51,7 +76,7 @@ namespace
 CGameHost::CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t iPort, std::uint32_t iPeerCount,
                      std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
     : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
-      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0)
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0), _iUpdates(0)
 {
     ENetAddress address;
     address.host = ENET_HOST_ANY;
@@ -66,7 +91,7 @@ CGameHost::CGameHost(CSession* pSession, const CString& sHostName, std::uint32_t
 CGameHost::CGameHost(CSession* pSession, std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount,
                      std::uint32_t iInBandwidth, std::uint32_t iOutBandwidth)
     : CNetTransport(pSession, iPort), _iBackupHost(0), _iCommandSequence(0), _iTickCounter(0),
-      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0)
+      _iTickPeriod(_TICK_PERIOD_), _bClientDeparted(false), _iUpdatesSinceSummary(0), _iUpdates(0)
 {
     Create(iAddress, iPort, iPeerCount, iInBandwidth, iOutBandwidth);
 }
@@ -80,6 +105,8 @@ void CGameHost::Create(std::uint32_t iAddress, std::uint32_t iPort, std::uint32_
     ENetHost* pHost = enet_host_create(&address, iPeerCount, _NET_CHANNEL_COUNT_, iInBandwidth, iOutBandwidth);
     if (pHost == nullptr)
         Log(__FILE__, __LINE__) << "Could not create the network host on port " << iPort << std::endl;
+    else
+        _aConnections.resize(pHost->peerCount);
     SetNetworkHost(pHost);
 }
 
@@ -97,6 +124,16 @@ CGameHost::~CGameHost()
 void CGameHost::SetSenderCheck(FSenderCheck pCheck)
 {
     SenderCheck() = pCheck;
+}
+
+void CGameHost::SetClock(FClock pClock)
+{
+    Clock() = pClock;
+}
+
+void CGameHost::SetFreedMemory(FKeptMemory pKept, FHandBack pHandBack)
+{
+    FreedMemory() = SFreedMemory{pKept, pHandBack};
 }
 
 void CGameHost::InitNetwork() {}
@@ -251,13 +288,15 @@ void CGameHost::Update(bool)
         const enet_uint32 iStart = enet_time_get();
         const enet_uint32 iBudget = std::max<enet_uint32>(GetServiceTimeout(), 1);
         int iEvents = 0;
-        while (iEvents++ < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
+        while (iEvents < _EVENTS_PER_UPDATE_ && enet_time_get() - iStart < iBudget &&
                (iResult = enet_host_service(pHost, &event, GetServiceTimeout())) > 0)
         {
+            ++iEvents;
             switch (event.type)
             {
             case ENET_EVENT_TYPE_CONNECT:
                 OnConnectionDetected(event);
+                OnConnected(event.peer);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 Depart(event.peer);
@@ -278,9 +317,11 @@ void CGameHost::Update(bool)
         if (iResult < 0)
             Log(__FILE__, __LINE__) << "Network service call failed" << std::endl;
         EndKicks();
+        DropUnaskedConnections();
         enet_host_flush(pHost);
         if (++_iUpdatesSinceSummary >= _REFUSAL_SUMMARY_UPDATES_)
             SummariseRefusalsNow();
+        WatchMemory(iEvents);
     }
 
     if (_iTickCounter == _iTickPeriod)
@@ -294,8 +335,134 @@ void CGameHost::Update(bool)
     }
     pSession->AdvanceTick();
 
+    ++_iUpdates;
     if (_bClientDeparted)
         pSession->NotifyListeners(CSessionListener::_EVENT_MACHINE_LOST_);
+}
+
+CGameHost::SConnection& CGameHost::Watch(ENetPeer* pPeer)
+{
+    SConnection& connection = _aConnections[SlotOf(pPeer)];
+    if (connection._iConnectId != pPeer->connectID)
+    {
+        connection = SConnection();
+        connection._iConnectId = pPeer->connectID;
+        connection._iSince = Now();
+        connection._iProbeWindow = _iUpdates;
+    }
+    return connection;
+}
+
+void CGameHost::OnConnected(ENetPeer* pPeer)
+{
+    Watch(pPeer);
+    ENetHost* pHost = GetNetworkHost();
+    for (;;)
+    {
+        // The connections of the address that have not asked to join, and the one that has
+        // waited longest (its watch's age, which wraps as the clock does).
+        std::uint32_t iWaiting = 0;
+        ENetPeer* pOldest = nullptr;
+        std::uint32_t iOldestAge = 0;
+        const std::uint32_t iNow = Now();
+        for (std::size_t i = 0; i < pHost->peerCount; ++i)
+        {
+            ENetPeer& peer = pHost->peers[i];
+            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.data != nullptr ||
+                peer.address.host != pPeer->address.host)
+                continue;
+            ++iWaiting;
+            const std::uint32_t iAge = iNow - Watch(&peer)._iSince;
+            if (pOldest == nullptr || iAge > iOldestAge)
+            {
+                pOldest = &peer;
+                iOldestAge = iAge;
+            }
+        }
+        if (iWaiting <= _HALF_OPEN_PER_ADDRESS_ || pOldest == nullptr)
+            return;
+        DropUnasked(pOldest, "the address holds too many connections that have not");
+    }
+}
+
+void CGameHost::DropUnasked(ENetPeer* pPeer, const char* pWhy)
+{
+    Log(__FILE__, __LINE__) << "Connection of " << pPeer->address.host << " " << pPeer->address.port << " dropped: "
+                            << pWhy << " asked to join" << std::endl;
+    _aConnections[SlotOf(pPeer)] = SConnection();
+    enet_peer_disconnect_now(pPeer, 0);
+}
+
+void CGameHost::DropUnaskedConnections()
+{
+    ENetHost* pHost = GetNetworkHost();
+    const std::uint32_t iNow = Now();
+    for (std::size_t i = 0; i < pHost->peerCount; ++i)
+    {
+        ENetPeer& peer = pHost->peers[i];
+        if (peer.state == ENET_PEER_STATE_CONNECTED && peer.data == nullptr &&
+            iNow - Watch(&peer)._iSince >= _ADMISSION_TIMEOUT_)
+            DropUnasked(&peer, "it has not");
+    }
+}
+
+void CGameHost::WatchMemory(int iEventsTaken)
+{
+    const ENetHost* pHost = GetNetworkHost();
+    const std::uint32_t iWire = pHost->totalSentData + pHost->totalReceivedData;
+    _iWindowBytes += iWire - _iWireBytes;
+    _iWireBytes = iWire;
+    _iWindowEvents += static_cast<std::uint32_t>(iEventsTaken);
+    _bWindowDeparture = _bWindowDeparture || _bClientDeparted;
+    const std::uint32_t iNow = Now();
+    if (iNow - _iWindowStart < _QUIET_MS_)
+        return;
+    const bool bBusy = _iWindowEvents >= _BUSY_EVENTS_ || _iWindowBytes >= _BUSY_BYTES_ || _bWindowDeparture;
+    _iWindowStart = iNow;
+    _iWindowEvents = 0;
+    _iWindowBytes = 0;
+    _bWindowDeparture = false;
+    if (bBusy)
+    {
+        _bBurstSeen = true;
+        return;
+    }
+    if (!_bBurstSeen)
+        return;
+    // The first quiet window after a burst: the allocator is asked once.
+    _bBurstSeen = false;
+    const SFreedMemory& memory = FreedMemory();
+    const std::size_t iKept = memory._pKept != nullptr ? memory._pKept() : CFreedMemory::GetKeptBytes();
+    if (iKept < _KEPT_FREE_BYTES_)
+        return;
+    if (memory._pHandBack != nullptr)
+        memory._pHandBack();
+    else
+        CFreedMemory::HandBack();
+    Log(__FILE__, __LINE__) << "After a burst of traffic " << iKept / (1024 * 1024)
+                            << " MB of freed memory handed back to the system" << std::endl;
+}
+
+bool CGameHost::MayAnswerProbe(ENetPeer* pPeer)
+{
+    SConnection& connection = Watch(pPeer);
+    if (_iUpdates - connection._iProbeWindow >= _PROBE_WINDOW_UPDATES_)
+    {
+        connection._iProbeWindow = _iUpdates;
+        connection._iProbeAnswers = 0;
+    }
+    if (connection._iProbeAnswers < _PROBE_ANSWERS_)
+    {
+        ++connection._iProbeAnswers;
+        return true;
+    }
+    if (!connection._bProbesDropped)
+    {
+        connection._bProbesDropped = true;
+        Log(__FILE__, __LINE__) << "Probes of " << pPeer->address.host << " " << pPeer->address.port
+                                << " come too often: the rest is dropped unanswered" << std::endl;
+    }
+    return false;
 }
 
 void CGameHost::HandleMessage(ENetEvent& event)
@@ -330,10 +497,13 @@ void CGameHost::HandleMessage(ENetEvent& event)
         }
         break;
     case _NET_REJOIN_:
-        SendHeader(_NET_REJOIN_REFUSED_, 0, FindPeer(iAddress, iPort));
+        if (MayAnswerProbe(event.peer))
+            SendHeader(_NET_REJOIN_REFUSED_, 0, iSlot);
         break;
     case _NET_VERSION_REQUEST_:
     {
+        if (!MayAnswerProbe(event.peer))
+            break;
         CByteBuffer version;
         {
             CPersistentWriter writer(new CMemoryFile(&version, true, CFile::_MODE_BINARY_));
@@ -344,15 +514,17 @@ void CGameHost::HandleMessage(ENetEvent& event)
         packet.Append(version);
         if (!SendMessage(packet.GetData(), packet.GetSize(), iSlot, true))
             Log(__FILE__, __LINE__) << "Failed to send version" << std::endl;
+        SendKind(*event.peer);
+        break;
     }
-        [[fallthrough]];
     case _NET_TYPE_REQUEST_:
-        Log(__FILE__, __LINE__) << "Type request received." << std::endl;
-        if (!SendHeader(_NET_HOST_KIND_, GetReportedHostKind(*pSession), iSlot))
-            Log(__FILE__, __LINE__) << "Failed to send type to " << iAddress << " " << iPort << std::endl;
+        if (MayAnswerProbe(event.peer))
+            SendKind(*event.peer);
         break;
     case _NET_GAME_INFO_REQUEST_:
     {
+        if (!MayAnswerProbe(event.peer))
+            break;
         Log(__FILE__, __LINE__) << "Gameinfo request received." << std::endl;
         const CGameInfo& info = pSession->GetGameInfo();
         if (!SendHeader(_NET_HOST_KIND_, GetReportedHostKind(*pSession), iSlot))
@@ -367,6 +539,14 @@ void CGameHost::HandleMessage(ENetEvent& event)
         Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
         break;
     }
+}
+
+void CGameHost::SendKind(ENetPeer& peer)
+{
+    Log(__FILE__, __LINE__) << "Type request received." << std::endl;
+    if (!SendHeader(_NET_HOST_KIND_, GetReportedHostKind(*GetSession()), SlotOf(&peer)))
+        Log(__FILE__, __LINE__) << "Failed to send type to " << peer.address.host << " " << peer.address.port
+                                << std::endl;
 }
 
 bool CGameHost::Refuse(CClientRecord& record)
@@ -465,6 +645,8 @@ void CGameHost::HandleCommand(ENetEvent& event)
     pRecord->AddRecentIdentity(pCommand->GetIdentity());
     pCommand->SetSenderAddress(event.peer->address.host);
     pCommand->SetSenderPort(event.peer->address.port);
+    // The sender's stamp is its own say: what is counted from a stamp counts from here.
+    pCommand->SetTickstamp(static_cast<std::uint16_t>(pSession->GetCurrentTick() & 0xFFFF));
     pCommand->SetIdentity(++_iCommandSequence);
     CCommand* pTaken = pCommand.release();
     CNetTransport::GetReceivedCommands().AddTail(pTaken);

@@ -550,9 +550,13 @@ void CAIBuildArmyPlan::BuildLandUnit()
     const std::vector<CUnitType*> apCoreTypes = pChosen->GetCoreUnitTypes();
     const CTechnologyGroup* pGroup = pCountry->GetTechnologyGroup();
     const int iGroup = pGroup != nullptr ? pGroup->GetId() : -1;
-    // The offers the hires of the day's other computer players have not already claimed: an
-    // order for a company already taken would be refused.
-    if ((bRecruiting || !apCoreTypes.empty()) && iGroup >= 0 && pool.GetCount(iGroup) > pool.CountPending(iGroup))
+    // A hire adds a regiment where one is already being raised, which only wartime chooses; a
+    // province that can raise its own raises it. Hired wherever core types stood, every
+    // regiment was a hire, and every hire went at the next peace, or the next month when hired
+    // in peace (CAIPlayer::DisbandMercenaries), to be hired again. Only the offers the hires of
+    // the day's other computer players have not already claimed count: an order for a company
+    // already taken would be refused.
+    if (bRecruiting && iGroup >= 0 && pool.GetCount(iGroup) > pool.CountPending(iGroup))
     {
         const CUnitType* pType = pool.GetUnitType(iGroup, iCategory);
         if (!IsUsable(pType))
@@ -577,7 +581,9 @@ void CAIBuildArmyPlan::BuildLandUnit()
             break;
         }
     }
-    if (!TreasuryCovers(*pCountry, pType->GetCategory(), false))
+    // The order's own test: without the manpower of a regiment it is refused, day after day,
+    // and the budget it was charged to would be asked for again each time.
+    if (!pCountry->CanBuildUnit(*pChosen, *pType))
         return;
     SpendBudget(UnitCost(*pCountry, pType->GetCategory()));
     PostBuild(pType, *pChosen, -1);

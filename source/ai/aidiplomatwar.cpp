@@ -10,6 +10,7 @@
 #include "database/culture.h"
 #include "database/religion.h"
 #include "diplomacy/declarewaraction.h"
+#include "diplomacy/diplomacysupport.h"
 #include "diplomacy/peaceoffer.h"
 #include "diplomacy/requestpeaceaction.h"
 #include "foundation/random.h"
@@ -87,10 +88,11 @@ namespace
         return pCulture != nullptr ? pCulture->GetGroup() : nullptr;
     }
 
-    // Land changes hands where the receiver can hold it: a land or strait neighbour of the
-    // province is the receiver's own, or is ceded to it by the same terms. Land anywhere
-    // else would be an enclave in the loser's or a third country's land.
-    bool TouchesReceiver(const CProvince& province, const CCountryTag& receiver, const CPeaceOffer& terms)
+    // Land changes hands where its receiver can hold it: a land or strait neighbour of the
+    // province is the receiver's own, or goes to the receiver by the same terms (their sides
+    // built). Land anywhere else would be an enclave in the loser's or a third country's land.
+    bool TouchesReceiver(const CProvince& province, const CCountryTag& receiver, const CPeaceOffer& terms,
+                         const std::function<CCountryTag(const CProvince&)>& receiverOf)
     {
         const CProvinceTemplate* pTemplate = province.GetTemplate();
         for (int i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
@@ -99,10 +101,46 @@ namespace
             const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
             if (adjacency._iKind == CAdjacency::_KIND_IMPASSABLE_ || pNeighbour == nullptr)
                 continue;
-            if (IsCountry(pNeighbour->GetOwnerTag(), receiver) || terms.HasProvince(pNeighbour->GetId()))
+            if (IsCountry(pNeighbour->GetOwnerTag(), receiver) ||
+                (terms.HasProvince(pNeighbour->GetId()) && IsCountry(receiverOf(*pNeighbour), receiver)))
                 return true;
         }
         return false;
+    }
+
+    // One step further: a land neighbour of the province touches the receiver's land.
+    bool IsNextButOne(const CProvince& province, const CCountryTag& receiver)
+    {
+        const CProvinceTemplate* pTemplate = province.GetTemplate();
+        for (int i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+        {
+            const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+            const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
+            if (adjacency._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->HasNeighbourOwnedBy(receiver))
+                return true;
+        }
+        return false;
+    }
+
+    // Who takes a ceded province: its holder when that one is on the receiving side, else the
+    // side's first, as the peace hands it over; the country itself outside a war.
+    CCountryTag ReceiverOf(const CPeaceOffer& terms, const CCountryTag& tag, const CProvince& province)
+    {
+        return terms.GetReceivingSide().IsEmpty() ? tag : terms.GetProvinceReceiver(province);
+    }
+
+    // The provinces the receiving side controls, in its order; the country's outside a war.
+    std::vector<int> HeldBy(const CPeaceOffer& terms, const CCountry& country)
+    {
+        if (terms.GetReceivingSide().IsEmpty())
+            return country.GetControlledProvinces();
+        std::vector<int> aiHeld;
+        for (const CCountryTag& tag : terms.GetReceivingSide())
+        {
+            if (const CCountry* pCountry = PeekCountry(tag))
+                aiHeld.insert(aiHeld.end(), pCountry->GetControlledProvinces().begin(), pCountry->GetControlledProvinces().end());
+        }
+        return aiHeld;
     }
 }
 
@@ -402,20 +440,18 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
     const CCountry* pEnemy = PeekCountry(enemy);
     if (pOwn == nullptr || pEnemy == nullptr)
         return;
+    const CRelation* pRelation = pOwn->GetRelation(enemy.GetIndex());
+    const CWar* pWar = pRelation != nullptr ? pRelation->GetWar() : nullptr;
     CPeaceOffer terms;
     terms.SetDemand(true);
+    // The receiving side: we alone, or when we lead our side every ally that fought beside
+    // us, each taking the land it holds.
+    terms.BuildSides(_tag, enemy);
     int iBudget = iWarScore + 20;
     const int iCapital = pEnemy->GetCapital();
     const CCountryTag own = _tag;
-    auto near = [&own](const CProvince& province) { return province.HasNeighbourOwnedBy(own) ? 5.0f : 1.0f; };
-    auto cede = [&terms, &iBudget](int iFactor)
-    {
-        return [&terms, &iBudget, iFactor](const CProvince& province)
-        {
-            terms.AddProvince(province.GetId());
-            iBudget -= iFactor * province.GetWarScoreValue();
-        };
-    };
+    const auto receiverOf = [&terms, &own](const CProvince& province) { return ReceiverOf(terms, own, province); };
+    auto near = [&receiverOf](const CProvince& province) { return province.HasNeighbourOwnedBy(receiverOf(province)) ? 5.0f : 1.0f; };
     // Our cores first: the enemy's own or what we hold of them.
     AddWhileBudget(pEnemy->GetOwnedProvinces(), iBudget,
                    [&](const CProvince& province)
@@ -424,24 +460,38 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
                        if (!province.IsCore(own) || province.GetId() == iCapital || terms.HasProvince(province.GetId()) ||
                            !(IsCountry(controller, enemy) || IsCountry(controller, own)))
                            return 0.0f;
-                       return ToFloat(province.GetBaseTax()) * near(province);
+                       return ToFloat(province.GetBaseTax()) * (province.HasNeighbourOwnedBy(own) ? 5.0f : 1.0f);
                    },
                    [&](const CProvince& province)
                    {
                        terms.AddProvince(province.GetId());
                        iBudget -= province.GetWarScoreValue() * (IsCountry(province.GetControllerTag(), enemy) ? 4 : 2);
                    });
+    // Occupied land next to its holder's, or to land the terms give the holder; and once,
+    // the province a step beyond it that bridges to a remnant touching nothing else, or, of
+    // an enemy held whole, one held anywhere.
+    const std::vector<int> aiHeld = HeldBy(terms, *pOwn);
+    const bool bWhole = GetOccupiedPercent(enemy) >= 99;
+    bool bBridged = false;
     auto occupied = [&](const CProvince& province)
     {
-        return IsCountry(province.GetOwnerTag(), enemy) && province.GetId() != iCapital && !terms.HasProvince(province.GetId())
-               && TouchesReceiver(province, own, terms);
+        if (!IsCountry(province.GetOwnerTag(), enemy) || province.GetId() == iCapital || terms.HasProvince(province.GetId()))
+            return false;
+        const CCountryTag holder = receiverOf(province);
+        return TouchesReceiver(province, holder, terms, receiverOf) || (!bBridged && (bWhole || IsNextButOne(province, holder)));
+    };
+    auto cede = [&](const CProvince& province)
+    {
+        bBridged = bBridged || !TouchesReceiver(province, receiverOf(province), terms, receiverOf);
+        terms.AddProvince(province.GetId());
+        iBudget -= 2 * province.GetWarScoreValue();
     };
     if (iBudget > 0)
     {
-        // Land we hold next to ours, the more our own in faith and people the better.
+        // The more our own in faith and people the better.
         const CReligion* pFaith = pOwn->GetReligion();
         const CCulture* pCulture = pOwn->GetPrimaryCulture();
-        AddWhileBudget(pOwn->GetControlledProvinces(), iBudget,
+        AddWhileBudget(aiHeld, iBudget,
                        [&](const CProvince& province)
                        {
                            if (!occupied(province))
@@ -455,7 +505,7 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
                                fValue *= 0.5f;
                            return fValue * near(province);
                        },
-                       cede(2));
+                       cede);
     }
     if (iBudget > 0)
     {
@@ -474,11 +524,15 @@ void CAIDiplomatAgent::DemandTerms(const CCountryTag& enemy, int iWarScore)
     }
     if (iBudget > 0)
     {
-        AddWhileBudget(pOwn->GetControlledProvinces(), iBudget,
+        AddWhileBudget(aiHeld, iBudget,
                        [&](const CProvince& province)
                        { return occupied(province) ? ToFloat(province.GetBaseTax()) * near(province) : 0.0f; },
-                       cede(2));
+                       cede);
     }
+    // A winner with no land to take fights on for some, until the war wears on past ten
+    // years: then it settles for what it can get.
+    if (terms.GetProvinces().empty() && pWar != nullptr && pWar->GetYearsWorn() == 0)
+        return;
     if (iBudget > 0)
         terms.SetTreasury(std::min(25 * iBudget, pEnemy->GetTreasury().ToInt()));
     OfferPeace(enemy, terms);
@@ -491,6 +545,8 @@ void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
     if (pOwn == nullptr || pEnemy == nullptr)
         return;
     CPeaceOffer terms;
+    // The receiving side: the enemy alone, or its whole side when it leads it.
+    terms.BuildSides(_tag, enemy);
     int iBudget = 3 * (-iWarScore / 5);
     const CCountryTag own = _tag;
     if (iBudget > 0)
@@ -505,25 +561,31 @@ void CAIDiplomatAgent::OfferConcessions(const CCountryTag& enemy, int iWarScore)
                            iBudget -= province.GetWarScoreValue() / 2;
                        });
     }
-    if (iBudget > 10)
+    // Our own land next to its receiver's, the poorest first; a province without tax goes
+    // before any other. What the enemy side holds goes before what we still hold, each to
+    // its holder; held whole, we give up one province held anywhere too.
+    const int iCapital = pOwn->GetCapital();
+    bool bFar = GetOccupiedPercent(own) >= 99;
+    const auto receiverOf = [&terms, &enemy](const CProvince& province) { return ReceiverOf(terms, enemy, province); };
+    auto ours = [&](const CProvince& province, bool bHeld)
     {
-        // Our own land next to the enemy's, the poorest first; a province without tax goes
-        // before any other.
-        const int iCapital = pOwn->GetCapital();
-        AddWhileBudget(pOwn->GetOwnedProvinces(), iBudget,
-                       [&](const CProvince& province)
-                       {
-                           if (!IsCountry(province.GetControllerTag(), own) || province.GetId() == iCapital ||
-                               terms.HasProvince(province.GetId()) || !TouchesReceiver(province, enemy, terms))
-                               return 0.0f;
-                           const float fTax = ToFloat(province.GetBaseTax());
-                           return fTax == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / fTax;
-                       },
-                       [&](const CProvince& province)
-                       {
-                           terms.AddProvince(province.GetId());
-                           iBudget -= 2 * province.GetWarScoreValue();
-                       });
+        if (province.GetId() == iCapital || terms.HasProvince(province.GetId()) ||
+            (bHeld ? !DiplomacySupport::Contains(terms.GetReceivingSide(), province.GetControllerTag()) : !IsCountry(province.GetControllerTag(), own)) ||
+            !((bHeld && bFar) || TouchesReceiver(province, receiverOf(province), terms, receiverOf)))
+            return 0.0f;
+        const float fTax = ToFloat(province.GetBaseTax());
+        return fTax == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / fTax;
+    };
+    auto cede = [&](const CProvince& province)
+    {
+        bFar = bFar && TouchesReceiver(province, receiverOf(province), terms, receiverOf);
+        terms.AddProvince(province.GetId());
+        iBudget -= 2 * province.GetWarScoreValue();
+    };
+    for (const bool bHeld : {true, false})
+    {
+        if (iBudget > 10)
+            AddWhileBudget(pOwn->GetOwnedProvinces(), iBudget, [&](const CProvince& province) { return ours(province, bHeld); }, cede);
     }
     if (iBudget > 0)
         terms.SetTreasury(std::min(25 * iBudget, pOwn->GetTreasury().ToInt()));

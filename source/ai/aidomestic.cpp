@@ -36,19 +36,22 @@ namespace AIDomestic
                 }
             }
         }
+        // Only a candidate that would pass the lowest seat competes for it: a home candidate
+        // no better than that seat must not keep a better one from being hired.
         float fBest = 0.0f;
         int iBest = -1;
         for (std::size_t i = 0; i < afCandidates.size(); ++i)
         {
+            const float fWorth = i < afWorths.size() ? afWorths[i] : afCandidates[i];
+            if (bReplace && !(fLowest < fWorth))
+                continue;
             if (afCandidates[i] > fBest)
             {
                 fBest = afCandidates[i];
                 iBest = static_cast<int>(i);
             }
         }
-        const float fWinner = iBest >= 0 && static_cast<std::size_t>(iBest) < afWorths.size() ? afWorths[static_cast<std::size_t>(iBest)] : fBest;
-        if (iBest >= 0 && (!bReplace || fLowest < fWinner))
-            choice._iCandidate = iBest;
+        choice._iCandidate = iBest;
         return choice;
     }
 

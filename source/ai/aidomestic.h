@@ -27,11 +27,11 @@ namespace AIDomestic
         int _iSeat = 0;
     };
     // Below three advisors the next seat is free; else the strictly lowest worth is replaced,
-    // and only by a better candidate. The strictly greatest candidate above 0 wins. A winner
-    // replaces only when its own worth (afWorths, as the candidates; without it the
-    // candidates' scores) passes the lowest hired one: the ten times of an own province pick
-    // among candidates, and two advisors of one kind would otherwise take each other's seat
-    // on every advisor day.
+    // and only by a better candidate. The strictly greatest candidate above 0 wins, among
+    // those whose own worth (afWorths, as the candidates; without it the candidates' scores)
+    // passes the lowest hired one when a seat is to be replaced: the ten times of an own
+    // province pick among candidates, and two advisors of one kind would otherwise take each
+    // other's seat on every advisor day.
     SAdvisorChoice ChooseAdvisor(const std::vector<float>& afHired, const std::vector<float>& afCandidates,
                                  const std::vector<float>& afWorths = {});
 

@@ -1,11 +1,16 @@
 #include "command/addplayercommand.h"
 
 #include "command/commandfields.h"
+#include "command/setcontrollercommand.h"
+#include "database/gamelogchannel.h"
+#include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamesetuplistener.h"
 #include "gamestate/gamestate.h"
 #include "gamestate/playerrecord.h"
+
+#include <ostream>
 
 CAddPlayerCommand::CAddPlayerCommand() : CCommand(_TYPE_, false, 0, 0), _iMachineId(0), _bAdd(false) {}
 
@@ -71,6 +76,18 @@ bool CAddPlayerCommand::HoldsAnotherName() const
     return false;
 }
 
+void CAddPlayerCommand::HandBack(const CCountryTag& country) const
+{
+    if (!country.NamesCountry())
+        return;
+    CGameState& state = GetGameState();
+    for (const CPlayerRecord& player : state.GetPlayers())
+        if (player.GetMachineId() != _iMachineId && player.GetTag().GetIndex() == country.GetIndex())
+            return;
+    state.SetController(country, CGameState::_CONTROLLER_COMPUTER_);
+    CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << country.GetName() << std::endl;
+}
+
 void CAddPlayerCommand::Execute()
 {
     const CPlayerRecord record(_sName, _iMachineId, CCountryTag(), false);
@@ -87,8 +104,11 @@ void CAddPlayerCommand::Execute()
     }
     else
     {
-        _bChanged = _iMachineId != -1 && state.FindPlayer(_iMachineId).GetMachineId() == _iMachineId;
+        const CPlayerRecord& removed = state.FindPlayer(_iMachineId);
+        _bChanged = _iMachineId != -1 && removed.GetMachineId() == _iMachineId;
+        const CCountryTag country = _bChanged ? removed.GetTag() : CCountryTag();
         state.RemovePlayer(record);
+        HandBack(country);
     }
     if (CGameSetupListener* pSetup = CGameSetupListener::Find())
     {
@@ -113,6 +133,12 @@ bool CAddPlayerCommand::IsValid()
 }
 
 bool CAddPlayerCommand::NeedsKeeping() const { return _bChanged; }
+
+std::int64_t CAddPlayerCommand::GetKeptSlot() const { return _iMachineId >= 0 ? _iMachineId : -1; }
+
+bool CAddPlayerCommand::UndoesKeptSlot() const { return !_bAdd; }
+
+std::vector<std::uint32_t> CAddPlayerCommand::GetKeptFollowers() const { return {CSetControllerCommand::_TYPE_}; }
 
 bool CAddPlayerCommand::MayClientSend() const { return true; }
 

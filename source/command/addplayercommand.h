@@ -3,13 +3,18 @@
 // Kept by the session and replayed on a machine that joins later. A client may send it for its own
 // machine only. A machine holds one player, as the set-up gives it: an add for a machine that
 // holds another name is refused, as is a name another machine's player holds, and a name is
-// at most MAX_NAME_LENGTH bytes. The session keeps only the orders that changed the list, so a
-// repeated add or a removal of nobody leaves no copy behind.
+// at most MAX_NAME_LENGTH bytes. A removal hands the player's country back to the computer
+// unless another machine's player leads it too, so that no country is left to nobody. The
+// session keeps only the orders that changed the list, so a repeated add or a removal of nobody
+// leaves no copy behind, and one add a machine: a removal takes the machine's kept add out with
+// its pick (set_controller) after it, so that a client adding and removing its player again and
+// again leaves a joiner nothing to replay.
 //
 // Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
 // to add and no to remove.
 #pragma once
 
+#include "database/countrytag.h"
 #include "foundation/keywords.h"
 #include "session/command.h"
 
@@ -38,6 +43,10 @@ public:
     bool IsValid() override;
     // Whether the last Execute added or removed a record.
     bool NeedsKeeping() const override;
+    // The machine; a removal undoes its kept add, and the pick that followed it.
+    std::int64_t GetKeptSlot() const override;
+    bool UndoesKeptSlot() const override;
+    std::vector<std::uint32_t> GetKeptFollowers() const override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
@@ -48,6 +57,9 @@ public:
 
 private:
     bool IsNameOfAnotherMachine() const;
+    // The removed player's country back to the computer, unless another machine's player
+    // leads it.
+    void HandBack(const CCountryTag& country) const;
     bool IsNameOfThisMachine() const;
     bool HoldsAnotherName() const;
 

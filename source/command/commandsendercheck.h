@@ -4,8 +4,11 @@
 // that machine and its text is bounded as every sender bounds it (CChatMessage::BoundText: no
 // control characters, no colour markers, at most 256 bytes); a system line never comes from a
 // client. An empty unit (create_unit) goes through only where a player raises units
-// (CCreateUnitCommand::IsWhereAPlayerRaisesUnits). Other commands that name no country
-// (CCountryOrder) are left to the command's own rules of who may send it
+// (CCreateUnitCommand::IsWhereAPlayerRaisesUnits). A set_controller comes only from a machine
+// with a player, hands back the country that player leads, and once the game runs only
+// follows its country's tag change; a pause only in the name of that machine's player; a
+// report to the in-game lobby only for the one seat the machine takes. Other commands that
+// name no country (CCountryOrder) are left to the command's own rules of who may send it
 // (CCommand::MayClientSend, CCommand::MayComeFrom).
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "command/playerconnectedcommand.h"
 
+#include "command/addplayercommand.h"
 #include "command/commandfields.h"
 #include "foundation/persistentreader.h"
 #include "foundation/persistentwriter.h"
@@ -47,14 +48,19 @@ void CPlayerConnectedCommand::HandleToken(CPersistentReader& reader, std::uint32
 
 void CPlayerConnectedCommand::Execute()
 {
+    _bChanged = false;
     CInGameLobbyListener* pLobby = _lobby.Get();
     if (pLobby == nullptr)
         return;
+    const bool bAwaited = pLobby->IsAwaited(_sName);
     if (_bConnected)
         pLobby->OnPlayerConnected(_sName, _iMachineId);
     else
         pLobby->OnPlayerLeft(_sName, _iMachineId);
+    _bChanged = pLobby->IsAwaited(_sName) != bAwaited;
 }
+
+bool CPlayerConnectedCommand::NeedsKeeping() const { return _bChanged; }
 
 std::uint32_t CPlayerConnectedCommand::GetType() const { return _TYPE_; }
 
@@ -62,7 +68,23 @@ bool CPlayerConnectedCommand::IsLobbyCommand() const { return true; }
 
 CCommand* CPlayerConnectedCommand::Clone(const CString&) const { return CloneWithoutSessionName(*this); }
 
-bool CPlayerConnectedCommand::IsValid() { return _lobby.Get() != nullptr; }
+bool CPlayerConnectedCommand::IsValid()
+{
+    return _sName.Length() <= static_cast<std::size_t>(CAddPlayerCommand::MAX_NAME_LENGTH) && _lobby.Get() != nullptr;
+}
+
+std::int64_t CPlayerConnectedCommand::GetKeptSlot() const
+{
+    // FNV-1a of the name. Only reports that changed whether a player is awaited are kept, and
+    // those name the saved game's players, so no two names a joiner needs share a slot.
+    std::uint64_t iHash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < _sName.Length(); ++i)
+    {
+        iHash ^= static_cast<std::uint8_t>(_sName.GetAt(i));
+        iHash *= 1099511628211ull;
+    }
+    return static_cast<std::int64_t>((iHash >> 2) << 1) + (_bConnected ? 1 : 0);
+}
 
 bool CPlayerConnectedCommand::MayClientSend() const { return true; }
 

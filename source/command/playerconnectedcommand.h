@@ -1,7 +1,10 @@
 // CPlayerConnectedCommand ("playerconnected", 869): tells the in-game lobby (the window that
 // gathers the players of a saved multiplayer game) that a player has come (value yes) or gone. Kept
-// by the session and replayed on a machine that joins later. A client may send it for its own
-// machine only.
+// by the session and replayed on a machine that joins later: only a report that changed whether
+// the player is awaited, and of each player the latest arrival and the latest departure, which
+// leave a joiner with the machine the player came on and whether he is here. A client may send
+// it for its own machine only, and for the one seat it takes (the host's sender check); a name
+// is at most as long as a player's (CAddPlayerCommand::MAX_NAME_LENGTH).
 //
 // Fields, after the base keys: "name" (26) quoted, "machineid" (22) an integer, "value" (606) yes
 // or no, "object" (64) the in-game lobby window's id block.
@@ -31,8 +34,14 @@ public:
     bool IsLobbyCommand() const override;
     // The copy's session name is empty.
     CCommand* Clone(const CString& sSessionName) const override;
-    // The in-game lobby window is registered under the id.
+    // The in-game lobby window is registered under the id, and the name is no longer than a
+    // player's.
     bool IsValid() override;
+    // Whether the last Execute changed whether the player is awaited.
+    bool NeedsKeeping() const override;
+    // The player's name and the value: a player's latest arrival stands for his earlier ones,
+    // his latest departure for his earlier ones.
+    std::int64_t GetKeptSlot() const override;
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
@@ -47,4 +56,5 @@ private:
     std::int32_t _iMachineId; // "machineid"
     bool _bConnected;         // "value"; false: gone
     CInGameLobbyRef _lobby;   // "object"; the in-game lobby window
+    bool _bChanged = false;   // the last Execute changed whether the player is awaited; not written
 };

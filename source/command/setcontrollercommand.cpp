@@ -104,7 +104,7 @@ void CSetControllerCommand::PassPrimaryMark(const CCountryTag& country)
     }
 }
 
-void CSetControllerCommand::HandBack()
+bool CSetControllerCommand::HandBack()
 {
     CGameState& state = GetGameState();
     if (CPlayerRecord* pRecord = state.FindPlayerToChange(static_cast<std::int32_t>(_iMachineId)))
@@ -115,24 +115,29 @@ void CSetControllerCommand::HandBack()
                                                        << std::endl;
         }
     if (!_other.NamesCountry())
-        return;
+        return false;
     // A player of another machine who leads the country too keeps it, and answers for it.
     if (IsLedByAnotherMachine(_other))
     {
         PassPrimaryMark(_other);
-        return;
+        return false;
     }
+    // Already the computer's: the lost player's removal, which comes first, gave it back.
+    if (state.IsComputerControlled(_other))
+        return false;
     state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
     CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
+    return true;
 }
 
 void CSetControllerCommand::Execute()
 {
     CGameState& state = GetGameState();
     const std::int32_t iMachineId = static_cast<std::int32_t>(_iMachineId);
+    _bChanged = false;
     if (!_country.NamesCountry())
     {
-        HandBack();
+        _bChanged = HandBack();
         return;
     }
     // Replayed lobby commands reach here without IsValid, so the test is made again.
@@ -158,6 +163,7 @@ void CSetControllerCommand::Execute()
     {
         state.SetController(_other, CGameState::_CONTROLLER_COMPUTER_);
         CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << _other.GetName() << std::endl;
+        _bChanged = true;
     }
 
     if (pRecord == nullptr || !_country.NamesCountry())
@@ -181,6 +187,7 @@ void CSetControllerCommand::Execute()
                                                    << std::endl;
     }
     pRecord->SetTag(_country);
+    _bChanged = true;
     PassPrimaryMark(leftCountry);
     // The set-up's player list shows the pick.
     if (CGameSetupListener* pSetup = CGameSetupListener::Find())
@@ -224,3 +231,7 @@ bool CSetControllerCommand::MayComeFrom(std::uint32_t iMachineId) const
 {
     return iMachineId == _iMachineId;
 }
+
+bool CSetControllerCommand::NeedsKeeping() const { return _bChanged; }
+
+std::int64_t CSetControllerCommand::GetKeptSlot() const { return _iMachineId; }

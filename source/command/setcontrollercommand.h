@@ -1,8 +1,11 @@
 // CSetControllerCommand ("set_controller", 849): gives a country to the player of a machine,
 // and may hand another country ("other") back to the computer. Kept by the session and
-// replayed on a machine that joins later. Players pick their country with it in the game
-// set-up, so a client may send it, but only for its own machine (MayComeFrom), and only for
-// countries no other machine's player leads (tested by the host and again at execution).
+// replayed on a machine that joins later: the latest that changed something of each machine,
+// which stands for its earlier picks. Players pick their country with it in the game set-up,
+// so a client may send it, but only for its own machine (MayComeFrom), only for countries no
+// other machine's player leads (tested by the host and again at execution), and only while
+// its machine has a player; in a running game only to follow its country's tag change (the
+// host's sender check).
 //
 // Fields, after the base keys: "machineid" (22), "country" (513) as the tag's letters, then
 // "other" (866) only when it names a country (neither "---" nor "XXX"). Tags read through
@@ -39,6 +42,10 @@ public:
     bool MayClientSend() const override;
     // A client speaks only for its own machine.
     bool MayComeFrom(std::uint32_t iMachineId) const override;
+    // Whether the last Execute gave or handed back a country.
+    bool NeedsKeeping() const override;
+    // The machine: its latest pick stands for its earlier ones.
+    std::int64_t GetKeptSlot() const override;
 
     const CCountryTag& GetCountry() const { return _country; }
     const CCountryTag& GetOther() const { return _other; }
@@ -50,10 +57,12 @@ private:
     static void PassPrimaryMark(const CCountryTag& country);
     bool TakesOverAnotherPlayer() const;
     // Without a country: "other" goes back to the computer unless another machine's player
-    // leads it; the machine's player loses the primary mark of it.
-    void HandBack();
+    // leads it or it is the computer's already; the machine's player loses the primary mark
+    // of it. True when it went back.
+    bool HandBack();
 
     CCountryTag _country;       // "country": to the player
     CCountryTag _other;         // "other": back to the computer, unless another human has it
     std::uint32_t _iMachineId;  // "machineid": the player's machine
+    bool _bChanged = false;     // the last Execute changed a controller; not written
 };

@@ -259,19 +259,38 @@ CProvince* CCountry::FindProvince(int iId)
 
 void CCountry::ReadNumbers(CPersistentReader& reader, std::vector<CFixedPoint>& afTarget)
 {
+    const CString sKey = reader.GetKey().GetText();
+    std::size_t iCount = 0;
     if (reader.GetLexer().IsBinary())
     {
-        std::size_t iIndex = 0;
-        reader.ReadBareTokens([&afTarget, &iIndex](const CToken& token) {
-            if (iIndex < afTarget.size())
-                afTarget[iIndex++] = CPersistentReader::BinaryFixedPointValue(token);
+        reader.ReadBareTokens([&afTarget, &iCount](const CToken& token) {
+            if (iCount < afTarget.size())
+                afTarget[iCount] = CPersistentReader::BinaryFixedPointValue(token);
+            ++iCount;
         });
-        return;
     }
-    std::vector<CString> asNumbers;
-    ReadNameBlock(reader, asNumbers);
-    for (std::size_t i = 0; i < asNumbers.size() && i < afTarget.size(); ++i)
-        afTarget[i] = CFixedPoint::FromRaw(static_cast<std::int32_t>(std::llround(asNumbers[i].ToDouble() * 1000.0)));
+    else
+    {
+        std::vector<CString> asNumbers;
+        ReadNameBlock(reader, asNumbers);
+        iCount = asNumbers.size();
+        for (std::size_t i = 0; i < asNumbers.size() && i < afTarget.size(); ++i)
+        {
+            // No number past the fixed point's range is read as another.
+            const double fValue = asNumbers[i].ToDouble() * 1000.0;
+            if (std::isfinite(fValue) && fValue >= -2147483647.0 && fValue <= 2147483647.0)
+                afTarget[i] = CFixedPoint::FromRaw(static_cast<std::int32_t>(std::llround(fValue)));
+            else
+                LogSaveEntrySkipped(reader, sKey + " entry " + CString(static_cast<int>(i)) + " of " + asNumbers[i] +
+                                                ", out of range");
+        }
+    }
+    // A save lists one number an entry.
+    if (iCount != afTarget.size())
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
+            << reader.GetFileName() << " line " << reader.GetLineNumber() << ": " << sKey << " lists " << iCount
+            << " numbers for " << afTarget.size() << " entries; "
+            << (iCount > afTarget.size() ? "the rest are dropped" : "the others keep their values") << std::endl;
 }
 
 void CCountry::ReadDate(CPersistentReader& reader, CDate& date) { reader.ReadDate(date); }

@@ -341,9 +341,8 @@ namespace
 
 namespace
 {
-    // The unit counter's next number that no object holds yet. The counter is not saved, so
-    // after a load it starts again below the saved units' numbers; they are the same objects
-    // on every machine, and so is the number.
+    // The unit counter's next number that no object holds yet. The counter is not saved: a
+    // load sets it above the saved units' numbers, which are the same on every machine.
     CId TakeUnitId()
     {
         CId id(CPersonIds::_ID_TYPE_UNIT_, static_cast<std::uint32_t>(CPersonIds::TakeUnit()));

@@ -266,9 +266,12 @@ CDate CTechnologySetting::GetEstimatedDate() const
     const CCountry& country = *GetCountry();
     const CTechnologyState& state = *country.GetTechnology();
     // The modifier alone dated every table today in a world without investment modifiers, so
-    // the first table won every comparison: the income that would pay for the level counts.
+    // the first table won every comparison: the whole income counts, what the level would get
+    // if the computer player chose it. The table's own share is that choice's outcome: counted
+    // here, last month's choice would decide this month's. A pace of 0 dates today, as every
+    // estimate does; a modifier that eats more than the income never reaches the level.
     const CFixedPoint fMonthly = country.GetEstimatedMonthlyIncome() + country.GetModifierTotal(_pTable->GetInvestmentModifierKind());
-    if (fMonthly <= CFixedPoint(0))
+    if (fMonthly < CFixedPoint(0))
         return DATE_NEVER;
     return EstimateDate(fMonthly, state.GetCost(_pTable), state.GetInvestment(_pTable));
 }

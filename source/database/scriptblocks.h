@@ -22,7 +22,7 @@ class CScriptConditions : public CPersistent
 {
 public:
     virtual bool Holds(const CCountryTag& country, std::int32_t iProvince) const = 0;
-    // The conditions as written, for the player.
+    // The conditions in words, for the player, a line each.
     virtual CString GetText() const { return CString(); }
 };
 

@@ -21,7 +21,7 @@ public:
     bool IsActive(const CCountryTag& country) const;
     // Null without a trigger.
     const CScriptConditions* GetTrigger() const { return _pTrigger.get(); }
-    // The trigger's lines as written; empty without one.
+    // The trigger in words, a line each; empty without one.
     CString GetTriggerText() const;
 
 private:

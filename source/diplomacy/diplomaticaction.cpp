@@ -6,6 +6,7 @@
 #include "database/countrydatabase.h"
 #include "diplomacy/callaction.h"
 #include "diplomacy/declarewaraction.h"
+#include "diplomacy/diplomacysupport.h"
 #include "diplomacy/requestpeaceaction.h"
 // The marriage, alliance, trade and subjection kinds.
 #include "diplomacy/allianceaction.h"
@@ -109,7 +110,7 @@ CString CDiplomaticAction::GetDescription() const
     if (pActor == nullptr)
         return CString();
     if (pActor->HasRecentDiplomat(_recipient))
-        return GetMessageText("ENROUTE") + " " + pActor->GetLastSendDiplomat(_recipient).ToString();
+        return DiplomacySupport::FormatText("ENROUTE", {{"DATE", pActor->GetLastSendDiplomat(_recipient).ToString()}});
     if (pActor->GetEnvoys(_DIPLOMATS_) < CFixedPoint(1))
         return GetMessageText("NODIPLOMATS");
     return CString();

@@ -171,11 +171,11 @@ int CRequestPeaceAction::AIEvaluate() const
     const CWar* pWar = pRecipient->GetRelation(GetActor())->GetWar();
     if (pWar == nullptr)
         return 0;
-    // A subject leaves the peace to its overlord, while the overlord fights this war: one that
-    // has left it, or never joined, leaves the subject to make its own peace, or the war
-    // could never end.
+    // A subject leaves the peace to its overlord, while the overlord leads a side of this war:
+    // one that has left it, never joined, or follows another leader (only a leader makes
+    // peace) leaves the subject to make its own peace, or the war could never end.
     const CCountryTag& overlord = pRecipient->GetOverlord();
-    if (overlord.NamesCountry() && (pWar->IsAttacker(overlord) || pWar->IsDefender(overlord)))
+    if (overlord.NamesCountry() && (Leads(pWar->GetAttackers(), overlord) || Leads(pWar->GetDefenders(), overlord)))
         return 0;
     const int iScore = pWar->CalcWarScore(GetRecipient(), GetActor());
     const CFixedPoint fResolve(pRecipient->GetWarConfidence());
@@ -196,7 +196,13 @@ int CRequestPeaceAction::AIEvaluate() const
     const CFixedPoint fWeariness = CFixedPoint((iAge > 6 ? iQuiet : 0) + pWar->GetYearsWorn()) * fFactor;
     CFixedPoint fResult;
     if (iPrice == 0 && !_terms.IsAnnex())
+    {
+        // A side ahead gives back what it holds for nothing only as the war score allows, as
+        // it weighs any other offer.
         fResult = CFixedPoint(100) - fResolve;
+        if (iScore > 0)
+            fResult -= CFixedPoint(iScore);
+    }
     else if (_terms.IsDemand())
     {
         const int iX = (iPrice + iScore + 100) / 3;

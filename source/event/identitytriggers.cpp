@@ -379,6 +379,12 @@ void CNumOfReligionTrigger::HandleToken(CPersistentReader& reader, std::uint32_t
         reader.SkipValue();
 }
 
+void CNumOfReligionTrigger::SetWordingArguments(CText& text) const
+{
+    text.SetArgument("RELIGION", _pReligion != nullptr ? _pReligion->GetName() : CString());
+    text.SetArgument("VALUE", CString(_iValue));
+}
+
 bool CNumOfReligionTrigger::Evaluate(CEventScope&) const
 {
     return _pReligion != nullptr && _pReligion->GetProvinceCount() >= _iValue;
@@ -398,6 +404,12 @@ void CRelationTrigger::HandleToken(CPersistentReader& reader, std::uint32_t iKey
         _iValue = ReadScriptInteger(reader.GetValue());
     else
         reader.SkipValue();
+}
+
+void CRelationTrigger::SetWordingArguments(CText& text) const
+{
+    text.SetArgument("WHO", _bWhoIsThis ? ValueWords(CString("this")) : ValueWords(_who.GetText()));
+    text.SetArgument("VALUE", CString(_iValue));
 }
 
 bool CRelationTrigger::Evaluate(CEventScope& scope) const

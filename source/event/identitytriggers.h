@@ -28,6 +28,9 @@ public:
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return true; }
 
+protected:
+    void SetWordingArguments(CText& text) const override;
+
 private:
     const CReligion* _pReligion = nullptr;  // null when unknown or not given
     std::int32_t _iValue = 0;
@@ -41,6 +44,9 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
     bool Evaluate(CEventScope& scope) const override;
     bool IsPure() const override { return true; }
+
+protected:
+    void SetWordingArguments(CText& text) const override;
 
 private:
     CCountryTag _who;

@@ -23,7 +23,7 @@ namespace
             PutInScope(scope, country, iProvince);
             return _trigger.Evaluate(scope);
         }
-        CString GetText() const override { return _trigger.GetText(); }
+        CString GetText() const override { return _trigger.GetWording(); }
 
     private:
         CTriggerList _trigger;

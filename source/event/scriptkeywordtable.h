@@ -55,18 +55,26 @@ public:
         return pOld;
     }
 
-    // The object of the first slot whose maker knows the name; null when none does.
-    TMade* MakeNamed(const CString& sName) const
+    // The object of the first slot whose maker knows the name, with that slot; null when none
+    // does.
+    TMade* MakeNamed(const CString& sName, std::size_t* pSlot = nullptr) const
     {
-        for (FMakeNamed pMake : _apNamed)
+        for (std::size_t i = 0; i < _apNamed.size(); ++i)
         {
-            if (pMake == nullptr)
+            if (_apNamed[i] == nullptr)
                 continue;
-            if (TMade* pMade = pMake(sName))
+            if (TMade* pMade = _apNamed[i](sName))
+            {
+                if (pSlot != nullptr)
+                    *pSlot = i;
                 return pMade;
+            }
         }
         return nullptr;
     }
+
+    // Rows are looked up below this id (Find answers null for those without a row).
+    std::size_t GetRowLimit() const { return _aRows.size(); }
 
 private:
     std::vector<SRow> _aRows;           // by keyword id

@@ -6,8 +6,12 @@
 #include "event/triggerregistry.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textrequest.h"
+#include "shell/qevsettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -30,8 +34,10 @@ void CTrigger::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         return;
     }
     const CToken& key = reader.GetKey();
-    if (CTrigger* pNamed = GetTriggerTable().MakeNamed(key.GetText()))
+    std::size_t iSlot = 0;
+    if (CTrigger* pNamed = GetTriggerTable().MakeNamed(key.GetText(), &iSlot))
     {
+        pNamed->_iNamedSlot = static_cast<int>(iSlot);
         Adopt(pNamed, reader, false);
         return;
     }
@@ -140,6 +146,136 @@ CString CTrigger::GetText() const
         sText += pChild->_sKey + " = ";
         sText += pChild->_bBlock ? CString("{ ") + pChild->GetText() + " }" : pChild->_sValue;
     }
+    return sText;
+}
+
+namespace
+{
+    // The databases of the names as keys, in their slots' order.
+    const char* const NAMED_KINDS[_NAMED_TRIGGER_COUNT_] = {"POLICY", "TECHNOLOGY", "BUILDING",
+                                                             "GOODS", "TOLERANCE", "ADVISOR"};
+
+    CString Upper(const CString& sText)
+    {
+        std::string s = sText.ToStdString();
+        for (char& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return CString(s.c_str());
+    }
+
+    // Blanks for '_', as a reader would say a name that has no text.
+    CString Spelled(const CString& sText)
+    {
+        std::string s = sText.ToStdString();
+        std::replace(s.begin(), s.end(), '_', ' ');
+        return CString(s.c_str());
+    }
+
+    bool IsNumber(const CString& sText)
+    {
+        const std::string s = sText.ToStdString();
+        return !s.empty() && s.find_first_not_of("-+.0123456789") == std::string::npos &&
+               s.find_first_of("0123456789") != std::string::npos;
+    }
+
+    bool HasText(const CString& sKey)
+    {
+        const CTextDatabase* pDatabase = GetTextDatabase();
+        return pDatabase != nullptr && !sKey.IsEmpty() && pDatabase->Contains(sKey);
+    }
+
+    CString Localised(const CText& text)
+    {
+        return text.GetString(GetQevSettings().GetLanguage());
+    }
+
+    // The lines whose value is a province's number.
+    bool NamesProvince(const CString& sKey)
+    {
+        const CString sUpper = Upper(sKey);
+        return sUpper == "OWNS" || sUpper == "CONTROLS" || sUpper == "IS_CORE" || sUpper == "HAS_DISCOVERED";
+    }
+}
+
+CString CTrigger::ValueWords(const CString& sValue, bool bProvince)
+{
+    if (IsNumber(sValue))
+    {
+        if (bProvince && HasText(CString("PROV") + sValue))
+            return Localised(CTextRequest(__FILE__, __LINE__).GetText(CString("PROV") + sValue));
+        return sValue;
+    }
+    const CString sUpper = Upper(sValue);
+    if (sUpper == "THIS")
+        return Localised(CTextRequest(__FILE__, __LINE__).GetText("TRIGGER_THIS"));
+    // A country's tag, a culture, a religion, a group: each is a key of its name.
+    for (const CString& sKey : {sValue, sUpper})
+        if (HasText(sKey))
+            return Localised(CTextRequest(__FILE__, __LINE__).GetText(sKey));
+    return Spelled(sValue);
+}
+
+CString CTrigger::GetWordingKey() const
+{
+    if (_iNamedSlot >= 0 && _iNamedSlot < _NAMED_TRIGGER_COUNT_)
+        return CString("TRIGGER_NAMED_") + NAMED_KINDS[_iNamedSlot];
+    if (dynamic_cast<const CScopeTrigger*>(this) != nullptr)
+        return CString("TRIGGER_SCOPE");
+    CString sKey = CString("TRIGGER_") + Upper(_sKey);
+    if (IsTruthTest() && Upper(_sValue) == "NO")
+        sKey += "_NO";
+    return sKey;
+}
+
+void CTrigger::SetWordingArguments(CText& text) const
+{
+    text.SetArgument("VALUE", ValueWords(_sValue, NamesProvince(_sKey)));
+    if (_iNamedSlot >= 0)
+        text.SetArgument("NAME", ValueWords(_sKey));
+}
+
+CString CTrigger::GetLineWording() const
+{
+    const CString sKey = GetWordingKey();
+    if (!HasText(sKey))
+    {
+        // A line of no text still reads as words, never as script.
+        CString sLine = Spelled(_sKey);
+        if (!_bBlock)
+            sLine += CString(": ") + ValueWords(_sValue, NamesProvince(_sKey));
+        return sLine;
+    }
+    CText text = CTextRequest(__FILE__, __LINE__).GetText(sKey);
+    if (const auto* pScope = dynamic_cast<const CScopeTrigger*>(this))
+    {
+        const CString sTarget = pScope->GetTarget().GetToken().GetText();
+        const CString sTargetKey = CString("TRIGGER_SCOPE_") + Upper(sTarget);
+        text.SetArgument("WHO", HasText(sTargetKey) ? Localised(CTextRequest(__FILE__, __LINE__).GetText(sTargetKey))
+                                                    : ValueWords(sTarget, pScope->GetTarget().GetProvince() != 0));
+    }
+    else
+        SetWordingArguments(text);
+    return Localised(text);
+}
+
+void CTrigger::AppendWording(CString& sText, int iDepth) const
+{
+    for (const CTrigger* pChild : _children)
+    {
+        if (!sText.IsEmpty())
+            sText += "\n";
+        for (int i = 0; i < iDepth; ++i)
+            sText += "  ";
+        sText += pChild->GetLineWording();
+        if (pChild->IsBlockOfLines())
+            pChild->AppendWording(sText, iDepth + 1);
+    }
+}
+
+CString CTrigger::GetWording() const
+{
+    CString sText;
+    AppendWording(sText, 0);
     return sText;
 }
 

@@ -22,6 +22,7 @@
 #include "event/eventscope.h"
 #include "foundation/list.h"
 #include "foundation/persistent.h"
+#include "foundation/text.h"
 #include "foundation/token.h"
 
 #include <cstdint>
@@ -70,8 +71,18 @@ public:
     // The same in a table, for a walk that asks memory for the lines ahead of their tests.
     const std::vector<const CTrigger*>& GetChildTable() const { return _apChildren; }
     // The lines read into this block as written, "key = value" or "key = { ... }", joined
-    // by blanks: what a message shows as the condition.
+    // by blanks.
     CString GetText() const;
+    // The lines of this block in words, for the player, in the game's language: one line each
+    // (joined by line feeds), a block's own lines under it two blanks further in. A value that
+    // names a country, a province or a database entry is named as the player knows it.
+    CString GetWording() const;
+    // The key of the text that words this line: "TRIGGER_" and the line's key in capitals
+    // (with "_NO" for a test of no), "TRIGGER_SCOPE" for a scope block, "TRIGGER_NAMED_" and
+    // the database's kind for a database name as key.
+    CString GetWordingKey() const;
+    // A test of yes or no: its text has a second form, for no.
+    virtual bool IsTruthTest() const { return false; }
     // The value was the keyword this.
     bool IsThis() const { return _bThis; }
 
@@ -126,11 +137,20 @@ protected:
     bool IsUnknown() const { return _pUnknownKind != nullptr; }
     // A name read inside a block of a trigger's own keys that names nothing known.
     static void LogUnknown(const CPersistentReader& reader, const char* pKind, const CString& sText);
+    // The arguments of this line's text: VALUE (and NAME for a database name as key); a block
+    // that reads keys of its own gives its own.
+    virtual void SetWordingArguments(CText& text) const;
+    // A value as the player knows it: a number as written, a country's or a province's name,
+    // a database entry's localised name, else the text with blanks for '_'.
+    static CString ValueWords(const CString& sValue, bool bProvince = false);
 
 private:
     // Appends the child and reads its block or its value.
     void Adopt(CTrigger* pChild, CPersistentReader& reader, bool bBlock);
     bool AppendLineKey(std::string& sKey) const;
+    // Appends this block's lines in words, each at the depth given.
+    void AppendWording(CString& sText, int iDepth) const;
+    CString GetLineWording() const;
     // Every child answers yes to the question asked (true without children).
     bool AllChildrenAnswer(bool (CTrigger::*pAsk)() const) const;
 
@@ -143,6 +163,7 @@ private:
     std::uint32_t _iValueKind = 0;
     bool _bThis;
     const char* _pUnknownKind;      // static text; null: the value is known
+    int _iNamedSlot = -1;           // the database of a name as key (ENamedTrigger); -1: none
 };
 
 // The base of a test that is pure by what it reads: it keeps subjects by calling its own

@@ -51,6 +51,7 @@ class CBoolTrigger : public CTrigger
 public:
     void ReadValue(CToken value) override;
     bool GetValue() const { return _bValue; }
+    bool IsTruthTest() const override { return true; }
 
 private:
     bool _bValue = false;

@@ -247,6 +247,10 @@ void CMetaserverLoginWindow::Update()
             AfterProbe(GetProbedHostKind(*_pLobbySession));
         }
     }
+    // What else a frame does may set the normal cursor (a refresh of the map behind): the wait
+    // keeps the busy one until the answer.
+    if (IsWaiting())
+        SetCursor(1);
     if (_bOffline || _pLoginHandler == nullptr || _pLobbySession == nullptr || _pClock == nullptr)
         return;
     const double fNow = _pClock->Now();
@@ -285,6 +289,9 @@ bool CMetaserverLoginWindow::IsServerAddress(const CString& sAddress)
 void CMetaserverLoginWindow::OnLogin()
 {
     SetCursor(1);
+    // The last attempt's answer goes; the window says a new one is under way.
+    _bAwaitingLogin = false;
+    SetResultKey("MS_LOGGING_IN");
     _sUserName = LobbyUi::EditText(_pLoginWindow, "LoginNameEditbox").Trim();
     _sPassword = LobbyUi::EditText(_pLoginWindow, "LoginPassEditbox").Trim();
     // The server's address as typed, kept in the setting when it is a host name or an
@@ -349,6 +356,7 @@ void CMetaserverLoginWindow::AfterProbe(std::uint32_t iKind)
     if (bConnected && _pLobbySession->GetState() != CSession::_STATE_VERSION_MISMATCH_)
     {
         NewLoginHandler();
+        _bAwaitingLogin = true;
         _pLoginHandler->Login(_sUserName, _sPassword);
         return;
     }
@@ -361,6 +369,7 @@ void CMetaserverLoginWindow::AfterProbe(std::uint32_t iKind)
 
 void CMetaserverLoginWindow::UpdateLogin()
 {
+    _bAwaitingLogin = false;
     switch (_pLoginHandler != nullptr ? _pLoginHandler->GetResult() : 0)
     {
     case CMetaserverLoginHandler::_RESULT_OK_:
@@ -426,6 +435,9 @@ void CMetaserverLoginWindow::OfflineLogin()
 void CMetaserverLoginWindow::OnBack()
 {
     HideAll();
+    // A wait left behind leaves no busy cursor behind.
+    _bAwaitingLogin = false;
+    SetCursor(0);
     if (_pLobbySession != nullptr && _pLoginHandler != nullptr && !_bOffline)
     {
         const CLoginInfo& login = _pLoginHandler->GetLoginInfo();
@@ -459,6 +471,8 @@ void CMetaserverLoginWindow::OnNotConnected()
 void CMetaserverLoginWindow::ConnectionLost()
 {
     HideAll();
+    _bAwaitingLogin = false;
+    SetCursor(0);
     _pAdmin.reset();
     _pChannelList.reset();
     _pStatusHandler.reset();

@@ -154,6 +154,8 @@ public:
     CString GetResultText() const;
     bool IsOffline() const { return _bOffline; }
     bool IsProbing() const { return _bProbing; }
+    // The host probe or the login request is under way: the busy cursor shows.
+    bool IsWaiting() const { return _bProbing || _bAwaitingLogin; }
     const CGameRecord* GetPendingGame() const { return _pPendingGame.get(); }
     const CString& GetUserName() const { return _sUserName; }
 
@@ -199,6 +201,7 @@ private:
     std::unique_ptr<CLoginWindowStatusHandler> _pRetiredStatusHandler;
     bool _bOffline = false;
     bool _bProbing = false;
+    bool _bAwaitingLogin = false;   // the server has our login request and has not answered
     double _fLastKeepAlive = 0.0;
     std::unique_ptr<CClock> _pClock;
     // A copy: the game list may drop its rows while the password dialog is open.

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "command/addplayercommand.h"
 #include "database/gamelogchannel.h"
 #include "foundation/discfile.h"
 #include "foundation/exception.h"
@@ -140,6 +141,13 @@ int CSaveTransfer::Percent(float fProgress)
     return static_cast<int>(std::trunc(static_cast<double>(fProgress) * 100.0));
 }
 
+double CSaveTransfer::Now() const
+{
+    if (_Clock)
+        return _Clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // ---- what the window hears
 
 void CSaveTransfer::Line(const char* pKey) const
@@ -245,6 +253,7 @@ void CSaveTransfer::SendTo(STarget& target)
     pBlob->Send(_Compressed);
     pBlob->SendNextChunk();
     target._pBlob = std::move(pBlob);
+    target._fHeard = Now();
 }
 
 void CSaveTransfer::AddMachine(std::uint32_t iMachineId)
@@ -297,6 +306,7 @@ void CSaveTransfer::OnChunkReceived(std::int32_t iMachineId, float fProgress, bo
             _pView->ShowTransferProgress(target._iMachineId, Percent(fProgress));
         if (target._pBlob == nullptr)
             continue;
+        target._fHeard = Now();
         if (bDone)
             target._pBlob->MarkComplete();
         if (bHost)
@@ -423,8 +433,34 @@ void CSaveTransfer::FinishReception()
     Busy(false);
 }
 
+void CSaveTransfer::DropSilentReceivers()
+{
+    CSession* pSession = GetSession();
+    const double fNow = Now();
+    for (auto it = _aTargets.begin(); it != _aTargets.end();)
+    {
+        if (it->_pBlob == nullptr || it->_pBlob->IsComplete() || fNow - it->_fHeard < RECEIVER_TIMEOUT)
+        {
+            ++it;
+            continue;
+        }
+        const std::uint32_t iMachine = it->_iMachineId;
+        Log(__FILE__, __LINE__) << "Machine " << iMachine << " took no part of the saved game for " << RECEIVER_TIMEOUT
+                                << " s: it is removed and the others start" << std::endl;
+        it = _aTargets.erase(it);
+        Line("SAVE_TRANSFER_TIMEOUT");
+        if (pSession == nullptr)
+            continue;
+        pSession->KickMachine(iMachine);
+        const CPlayerRecord& player = GetGameState().FindPlayer(static_cast<std::int32_t>(iMachine));
+        if (player.GetMachineId() == static_cast<std::int32_t>(iMachine))
+            pSession->PostCommand(new CAddPlayerCommand(player.GetName(), player.GetMachineId(), false));
+    }
+}
+
 void CSaveTransfer::FinishHostWait()
 {
+    DropSilentReceivers();
     CSession* pSession = GetSession();
     const std::uint32_t iOwn = pSession != nullptr ? pSession->GetMachineId() : 0;
     for (const STarget& target : _aTargets)

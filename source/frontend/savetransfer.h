@@ -16,7 +16,10 @@
 //   a failure shows "LOAD_GAME_FAILED", loads nothing and announces nothing;
 // - a received save never overwrites a different file of the receiver: it is stored under the
 //   first free "<stem> (n).qev" (written to a temporary name and renamed);
-// - the host sends itself nothing: its own entry has no blob and its wait skips it.
+// - the host sends itself nothing: its own entry has no blob and its wait skips it;
+// - a machine that acknowledges nothing for RECEIVER_TIMEOUT seconds while its save is sent
+//   holds the start no longer: the host shows "SAVE_TRANSFER_TIMEOUT", kicks the machine,
+//   posts its player's removal and waits for the others only.
 // Main thread only: the steps run in command execution and in Update, once a frame.
 #pragma once
 
@@ -57,6 +60,8 @@ public:
     static constexpr std::uint16_t BLOB_ID_TYPE = 26;
     static constexpr std::uint32_t FIRST_BLOB_NUMBER = 0x10000;
     static const char* const SAVE_FOLDER;
+    // Seconds the host waits for the next acknowledgement of a machine it sends the save to.
+    static constexpr double RECEIVER_TIMEOUT = 20.0;
 
     // The session of the set-up, asked for whenever one is needed (it is replaced as players
     // host and join); the view is not owned and may be null.
@@ -92,6 +97,8 @@ public:
     void ForgetMachines();
     // The frame's step: finishes the reception, or the host's wait, when the time has come.
     void Update();
+    // The seconds the receivers' silence is measured in; the steady clock's by default.
+    void SetClock(std::function<double()> clock) { _Clock = std::move(clock); }
 
     // CTransferListener.
     void OnChunkReceived(std::int32_t iMachineId, float fProgress, bool bDone) override;
@@ -117,17 +124,22 @@ private:
     {
         std::uint32_t _iMachineId;
         std::unique_ptr<CLargeBlob> _pBlob;     // the host's; null until a save is sent
+        double _fHeard = 0.0;                   // the clock at the sending or the last acknowledgement
     };
 
     bool IsHost();
     void SendTo(STarget& target);
     void FinishReception();
     void FinishHostWait();
+    // The machines silent past the time-out are told of, kicked and waited for no longer.
+    void DropSilentReceivers();
+    double Now() const;
     void Line(const char* pKey) const;
     void Busy(bool bBusy) const;
     void Loaded() const;
 
     std::function<CSession*()> _Session;
+    std::function<double()> _Clock;             // null: the steady clock
     CSaveTransferView* _pView;                  // not owned
     std::vector<STarget> _aTargets;             // in the player list's order
     CString _sPath;                             // host: the file sent; receiver: its own copy

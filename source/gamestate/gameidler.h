@@ -15,6 +15,7 @@
 class CEvent;
 class CEventScope;
 class CMessage;
+class CPauseState;
 
 class CBookmark;
 class CByteBuffer;
@@ -79,6 +80,8 @@ public:
     // A player pauses or resumes; iTick is the tick the command was stamped with, the same on
     // every machine, from which the pause's countdown is counted (CPauseState).
     virtual void Pause(bool bForced, const CString& sName, std::uint16_t iTick);
+    // What Pause decides with; null on a screen that keeps no pause.
+    virtual const CPauseState* FindPauseState() const { return nullptr; }
     virtual void SelectBookmark(const CBookmark& bookmark);
     virtual void ClearBookmark();
     // A saved game to start; the screen owns the bytes from now on.

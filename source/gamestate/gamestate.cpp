@@ -15,6 +15,8 @@
 #include "gamestate/personids.h"
 #include "gamestate/savecheck.h"
 #include "history/historydatabase.h"
+#include "military/subunit.h"
+#include "military/unit.h"
 #include "province/construction.h"
 #include "province/province.h"
 #include "shell/qevsettings.h"
@@ -73,6 +75,31 @@ void CGameState::Init()
 namespace
 {
     bool s_bLastLoadDamaged = false;
+
+    // The highest number of the simulation's own unit counter that a unit or one of its
+    // regiments or ships holds; 0 for none.
+    std::int32_t HighestOwnUnitNumber(const CGameState& state)
+    {
+        std::int32_t iHighest = 0;
+        auto note = [&iHighest](const CId& id)
+        {
+            if (id.GetType() == CPersonIds::_ID_TYPE_UNIT_ && id.GetNumber() <= static_cast<std::uint32_t>(CPersonIds::HIGHEST_SAVED))
+                iHighest = std::max(iHighest, static_cast<std::int32_t>(id.GetNumber()));
+        };
+        for (int i = 0; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = state.GetCountry(i);
+            if (pCountry == nullptr)
+                continue;
+            for (const CUnit* pUnit : pCountry->GetUnits())
+            {
+                note(pUnit->GetId());
+                for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+                    note(pSubUnit->GetId());
+            }
+        }
+        return iHighest;
+    }
 
     // CheckSaveText over the bytes; a damaged save is logged and remembered.
     bool IsWholeSave(const CByteBuffer& bytes, const CString& sName)
@@ -154,6 +181,7 @@ bool CGameState::LoadFromReader(CPersistentReader& reader)
     try
     {
         reader.ReadObject(*this);
+        CPersonIds::SetUnit(HighestOwnUnitNumber(*this) + 1);
         for (int i = 1; i < GetCountryCount(); ++i)
         {
             if (CCountry* pCountry = GetCountry(i))

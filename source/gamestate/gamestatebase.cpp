@@ -22,6 +22,7 @@
 #include "session/session.h"
 #include "shell/qevsettings.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -113,6 +114,7 @@ void CGameStateBase::SwapCountries(int iFirst, int iSecond)
 void CGameStateBase::Reset()
 {
     ++_iResetCount;
+    _aTagMoves.clear();
     _fClock = 0.0f;
     _iSpeed = 0;
     // A King shut down lets go of the country's units: the players go while those still exist.
@@ -353,6 +355,21 @@ void CGameStateBase::ReleaseControllers()
             SetController(pCountry->GetTag(), _CONTROLLER_COMPUTER_);
     _playerTag = CCountryTag();
     ClearPlayerCountries();
+}
+
+void CGameStateBase::RecordTagMove(const CCountryTag& from, const CCountryTag& to)
+{
+    // Each is followed at once by one command; a few cover the changes of one day.
+    constexpr std::size_t KEPT_MOVES = 16;
+    _aTagMoves.emplace_back(from.GetIndex(), to.GetIndex());
+    if (_aTagMoves.size() > KEPT_MOVES)
+        _aTagMoves.erase(_aTagMoves.begin());
+}
+
+bool CGameStateBase::IsTagMove(const CCountryTag& from, const CCountryTag& to) const
+{
+    return std::find(_aTagMoves.begin(), _aTagMoves.end(), std::make_pair(from.GetIndex(), to.GetIndex())) !=
+           _aTagMoves.end();
 }
 
 bool CGameStateBase::ConsumePlayersChanged()

@@ -32,6 +32,7 @@
 #include "province/cotmanager.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CAIPlayer;
@@ -139,6 +140,11 @@ public:
     void ReleaseControllers();
     const CList<CPlayerRecord>& GetPlayers() const { return _players; }
     bool ConsumePlayersChanged();
+    // The tag changes of this game, the latest few: the country that carried the first tag
+    // carries the second from then on. What the player whose country changed its tag sends to
+    // follow it is asked against them (a client's set_controller in a running game).
+    void RecordTagMove(const CCountryTag& from, const CCountryTag& to);
+    bool IsTagMove(const CCountryTag& from, const CCountryTag& to) const;
 
     // Stores the screen and hands it to every country.
     void SetScreen(CGameIdler* pScreen);
@@ -193,6 +199,7 @@ private:
     static void DeleteWars(CList<CWar*>& wars);
 
     CList<CPlayerRecord> _players;                  // in the order added
+    std::vector<std::pair<int, int>> _aTagMoves;    // tag indices from, to; the latest last
     CPlayerRecord _nullPlayer;                      // what failed look-ups return
     bool _bPlayersChanged;                          // read and cleared by the set-up screen
     CList<CProvince*> _recentPirateZones;           // at most 10, oldest first; not saved

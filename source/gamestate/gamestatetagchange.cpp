@@ -60,7 +60,11 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
         return;
     }
 
+    RecordTagMove(a, b);
     const bool bPlayer = GetPlayerTag().GetIndex() == iA;
+    // Led by a player of this machine or of another: the computer players run on the host,
+    // which is seldom the player's machine.
+    const bool bLedByPlayer = bPlayer || GetController(a) != _CONTROLLER_COMPUTER_;
     if (bPlayer)
     {
         if (CSession* pSession = GetScreenSession())
@@ -130,11 +134,12 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
     if (pY != nullptr)
         pY->ChangeTag(a);
 
-    if (!bPlayer)
-        return;
-    SetPlayerTag(b);
+    if (bPlayer)
+        SetPlayerTag(b);
+    // The player's new tag is no computer player's any more: its player makes way for one of
+    // the old tag, which leads the country that carries it now.
     const std::vector<CAIPlayer*>& apPlayers = GetComputerPlayers();
-    for (std::size_t i = 0; i < apPlayers.size(); ++i)
+    for (std::size_t i = 0; bLedByPlayer && i < apPlayers.size(); ++i)
     {
         if (apPlayers[i]->GetTag().GetIndex() != iB)
             continue;
@@ -154,5 +159,18 @@ void CGameState::ChangeTag(const CCountryTag& oldTag, const CCountryTag& newTag)
             pY->SetAI(pNew);
         if (AreKingsStarted())
             StartKingOf(*pNew);
+    }
+    // Every computer player keeps its tag and leads the country that carries it now; the
+    // swap left each country with the other's, which it would keep after that player is
+    // discarded.
+    for (CCountry* pCountry : {pX, pY})
+    {
+        if (pCountry == nullptr)
+            continue;
+        CAIPlayer* pLeader = nullptr;
+        for (CAIPlayer* pComputer : apPlayers)
+            if (pComputer->GetTag().GetIndex() == pCountry->GetTag().GetIndex())
+                pLeader = pComputer;
+        pCountry->SetAI(pLeader);
     }
 }

@@ -16,6 +16,8 @@ public:
 
     virtual void OnPlayerConnected(const CString& sName, std::int32_t iMachineId) = 0;
     virtual void OnPlayerLeft(const CString& sName, std::int32_t iMachineId) = 0;
+    // Whether the lobby still waits for the player of that name.
+    virtual bool IsAwaited(const CString& sName) const = 0;
 };
 
 using CInGameLobbyRef = CIdRef<CInGameLobbyListener>;

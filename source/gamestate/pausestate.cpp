@@ -24,6 +24,15 @@ int CPauseState::GetCountdownSeconds(std::uint16_t iTick) const
     return (iLeft + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND;
 }
 
+int CPauseState::GetStateKey() const
+{
+    if (!_bPaused)
+        return 0;
+    if (_bForced)
+        return 2;
+    return _bCountdown ? 1 : 3;
+}
+
 void CPauseState::Pause(bool bForced, const CString& sName, std::uint16_t iTick, bool bMultiplayer)
 {
     if (!_bPaused)

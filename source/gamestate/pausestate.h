@@ -42,6 +42,10 @@ public:
     const CString& GetPausingPlayer() const { return _sPausingPlayer; }
     // The whole seconds of the countdown left at the tick; 0 once it has run out.
     int GetCountdownSeconds(std::uint16_t iTick) const;
+    // Which of its four states the pause is in: 0 running, 1 paused by a player, 2 paused by
+    // force, 3 the opening pause. A pausegame changes it or nothing, and from the opening
+    // state a joiner reaches each by replaying at most three pauses.
+    int GetStateKey() const;
 
 private:
     bool IsCountdownRunning(std::uint16_t iTick) const;

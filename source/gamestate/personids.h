@@ -1,7 +1,7 @@
 // CPersonIds: the next id of each person kind (monarchs, cardinals, leaders, advisors) and
 // the revolt logic's unit id counter. A save game carries all five; a loaded game starts
 // them at 1 before reading. The unit counter of the starting armies, not saved, goes back
-// to 1 with them. Main thread only.
+// to 1 with them, and a loaded game then sets it above its units' numbers. Main thread only.
 //
 // The people made at run time carry ids of their own type (below) numbered by their own
 // counter, so the ids of history people are the same on every machine.
@@ -41,9 +41,11 @@ public:
     static std::int32_t TakeAdvisor() { return _iAdvisor++; }
     // The unit counter: only the simulation draws from it, in the same order on every
     // machine, so the ids it gives are the same everywhere. Not saved; back to 1 with the
-    // others.
+    // others. A loaded game goes on above the highest number its units hold, as the game
+    // that was saved did.
     static std::int32_t GetUnit() { return _iUnit; }
     static std::int32_t TakeUnit() { return _iUnit++; }
+    static void SetUnit(std::int32_t iValue) { _iUnit = iValue; }
 
 private:
     static std::int32_t _iMonarch;

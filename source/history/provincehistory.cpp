@@ -37,6 +37,15 @@ void LogError(const CString& sText)
 {
     CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sText << std::endl;
 }
+
+// A yes or a no; any other value is out of range (recorded with its line) and makes no entry.
+bool ReadYesOrNo(CPersistentReader& reader, bool& bOut)
+{
+    if (reader.GetValue().GetBool(bOut))
+        return true;
+    reader.ReportOutOfRange();
+    return false;
+}
 }
 
 CProvinceHistory::CProvinceHistory(CProvinceHistoryTarget* pProvince) : CTargetHistory(pProvince) {}
@@ -130,8 +139,13 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
         break;
     case _KEYWORD_HRE_:
     case _KEYWORD_COT_:
-        pEntry = new CProvinceHistoryFlag(GetProvince(), iKey, value.Is(_KEYWORD_YES_));
+    {
+        bool bValue = false;
+        if (!ReadYesOrNo(reader, bValue))
+            return;
+        pEntry = new CProvinceHistoryFlag(GetProvince(), iKey, bValue);
         break;
+    }
     case _KEYWORD_DISCOVERED_BY_:
     {
         if (GetTechnologyDatabase()->FindGroup(sValue) != nullptr)
@@ -159,7 +173,10 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
             reader.SkipValue();
             return;
         }
-        pEntry = new CProvinceHistoryBuilding(GetProvince(), iKey, pBuilding->GetTag(), value.Is(_KEYWORD_YES_), pBuilding->IsCapitalOnly());
+        bool bBuilt = false;
+        if (!ReadYesOrNo(reader, bBuilt))
+            return;
+        pEntry = new CProvinceHistoryBuilding(GetProvince(), iKey, pBuilding->GetTag(), bBuilt, pBuilding->IsCapitalOnly());
         break;
     }
     }

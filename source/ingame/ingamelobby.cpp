@@ -378,6 +378,11 @@ void CInGameLobby::OnPlayerConnected(const CString& sName, std::int32_t iMachine
         StatusLine("ALL_PLAYERS_HERE");
 }
 
+bool CInGameLobby::IsAwaited(const CString& sName) const
+{
+    return std::find(_asAwaited.begin(), _asAwaited.end(), sName) != _asAwaited.end();
+}
+
 void CInGameLobby::OnPlayerLeft(const CString& sName, std::int32_t)
 {
     bool bKnown = false;

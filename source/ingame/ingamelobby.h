@@ -106,6 +106,7 @@ public:
     // CInGameLobbyListener.
     void OnPlayerConnected(const CString& sName, std::int32_t iMachineId) override;
     void OnPlayerLeft(const CString& sName, std::int32_t iMachineId) override;
+    bool IsAwaited(const CString& sName) const override;
 
     // CSessionListener.
     void OnSessionEvent(std::int32_t iEvent) override;

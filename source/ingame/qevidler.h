@@ -347,6 +347,7 @@ public:
     CLedgerWindow* GetLedger() const { return _pLedger.get(); }
     std::int32_t GetLedgerPage() const { return _iLedgerPage; }
     const CPauseState& GetPauseState() const { return _PauseState; }
+    const CPauseState* FindPauseState() const override { return &_PauseState; }
 
     // What the pointer points at: a window's element, else what the map shows under it.
     CTooltip GetCurrentTooltip();
@@ -557,6 +558,9 @@ private:
     // The papacy's and the empire's buttons, enabled while their windows have something to
     // show the player.
     void UpdateSideWindowButtons();
+    // The province panel shows a province of the selection: closed once the selection holds
+    // none, whichever way it changed (a click, a box, a control group).
+    void CloseProvincePanelWithoutProvince();
     // The countdown of a multiplayer pause, in whole seconds at this machine's session tick.
     void UpdatePauseCountdownText();
     // The province panel, domestic panel, empire and papacy windows and game menu shut.

@@ -84,7 +84,18 @@ void CQevIdler::OnProvinceClicked(CProvince* pProvince)
 void CQevIdler::OnProvinceClickedById(std::int32_t iProvinceId)
 {
     // An index from a window is checked: one that names no province does nothing.
-    OnProvinceClicked(CProvince::FindProvince(iProvinceId));
+    CProvince* pProvince = CProvince::FindProvince(iProvinceId);
+    if (pProvince == nullptr)
+        return;
+    // Chosen from a window, the province is selected as a click on the map selects it: its
+    // panel opens through its selection and stays while the selection holds it.
+    if (!pProvince->IsSelected())
+    {
+        ClearSelection();
+        if (AddToSelection(pProvince))
+            return;
+    }
+    OnProvinceClicked(pProvince);
 }
 
 void CQevIdler::DeselectProvince()
@@ -131,6 +142,16 @@ void CQevIdler::HideProvincePanel()
     // The player's own relations colour the map again.
     if (bWasShown)
         SetPanelProvinceOnMap(0);
+}
+
+void CQevIdler::CloseProvincePanelWithoutProvince()
+{
+    if (_pProvincePanel == nullptr || !_pProvincePanel->IsShown())
+        return;
+    for (const CSelectable* pObject : _Selection.GetObjects())
+        if (pObject->GetKind() == CSelectable::_KIND_PROVINCE_)
+            return;
+    HideProvincePanel();
 }
 
 void CQevIdler::SetPanelProvinceOnMap(std::int32_t iProvinceId)

@@ -225,6 +225,7 @@ void CQevIdler::Update()
             _pApplication->Quit();
     }
     UpdateSideWindowButtons();
+    CloseProvincePanelWithoutProvince();
     UpdateLedgerClose();
 }
 

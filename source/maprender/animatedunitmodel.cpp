@@ -93,6 +93,18 @@ void CAnimatedUnitModel::SetFlagMode(bool bOn)
         _pCurrent->Show();
 }
 
+float CAnimatedUnitModel::HitTest(float fX, float fY, const CMatrix4* pView, float fDirectionX, float fDirectionY,
+                                  float fDirectionZ, CVector3* pHit, std::int32_t iProjection)
+{
+    if (!_bFlagMode)
+        return CAnimatedUnitModelBase::HitTest(fX, fY, pView, fDirectionX, fDirectionY, fDirectionZ, pHit, iProjection);
+    if (pView == nullptr)
+        return -1.0f;
+    // The marker hangs under the model: its place is its own offset in the model's.
+    const CMatrix4 world = *_pFlagMarker->GetLocalMatrix() * _WorldMatrix;
+    return _pFlagMarker->PickQuad(world, *pView, CVector3(fDirectionX, fDirectionY, fDirectionZ), pHit);
+}
+
 void CAnimatedUnitModel::RotateY(float fAngle)
 {
     SetRotationY(fAngle);

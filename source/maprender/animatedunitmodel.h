@@ -34,6 +34,9 @@ public:
     void HideParts();
     bool SetAnimation(const CString& sName, std::int32_t iValue) override;
     void SetFlagMode(bool bOn) override;
+    // In flag mode the flag stands in for the model: a pick meets its quad, not the states.
+    float HitTest(float fX, float fY, const CMatrix4* pView, float fDirectionX, float fDirectionY, float fDirectionZ,
+                  CVector3* pHit, std::int32_t iProjection) override;
     // The model turned; the marker kept at its world heading while the model idles.
     void RotateY(float fAngle);
     bool SetName(const CString& sTextureName) override;

@@ -115,9 +115,11 @@ void CGraphicalMap::Render(CMapCamera& mapCamera, CRenderView& view)
         }
         if (CProvinceManager::IsOptionOn(CProvinceManager::_OPTION_EFFECTS_))
             _graphics.Render(&view, &_aScenes[6], false);
+        _graphics.Render(&view, &_aScenes[_ARROW_SCENE_], false);
     }
     else
     {
+        _graphics.Render(&view, &_aScenes[_ARROW_SCENE_], false);
         _graphics.GetDevice()->SetRenderState(_RS_ZENABLE_, 0);
         _graphics.Render(&view, &_aScenes[1], false);
         _graphics.GetDevice()->SetRenderState(_RS_ZENABLE_, 1);

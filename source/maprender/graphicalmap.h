@@ -3,8 +3,9 @@
 // whole world through the province manager while the loading screen shows its texts.
 //
 // It owns nine scenes (0 map objects and the first map light, 1 the units' flag markers
-// drawn from afar, 2 the manager's second scene, 3 unused, 4 the second map light, 5 the unit
-// markers, 6 the siege effects, 7 the effects of looted provinces, 8 the province objects),
+// drawn from afar, 2 the manager's second scene, 3 the selected units' movement arrows, drawn
+// near and from afar, 4 the second map light, 5 the unit markers, 6 the siege effects, 7 the
+// effects of looted provinces, 8 the province objects),
 // the province manager with one record per province, and the picking state. A screen that
 // shows the map calls, each frame: Update, RenderShadowMap, the device's begin and clear,
 // Render, then its own interface; picking works through the view it hands over with SetView.
@@ -41,6 +42,9 @@ class CGraphicalMap : public CGraphicalMapBase
 {
 public:
     static constexpr std::int32_t _SCENE_COUNT_ = 9;
+    // The movement arrows: an order's answer shows at every height, also where the flags
+    // stand in for the units.
+    static constexpr std::int32_t _ARROW_SCENE_ = 3;
 
     // Builds the world of the map logic that exists now; throws what world creation throws.
     explicit CGraphicalMap(CGraphics& graphics,

@@ -52,8 +52,16 @@ CMapUnitGraphics::SLegs CMapUnitGraphics::CollectArrowLegs(const CUnit& unit) co
 {
     SLegs legs;
     const CProvince* pPrevious = unit.GetLocation();
+    // A route begins with a leg that ends where the unit stands (it leaves on a later day's
+    // walk): nothing to draw for it.
+    std::int32_t iStandingLegs = 0;
     for (std::int32_t iProvince : unit.GetPath())
     {
+        if (legs._aiProvinces.empty() && pPrevious != nullptr && iProvince == pPrevious->GetId())
+        {
+            ++iStandingLegs;
+            continue;
+        }
         const CProvince* pNext = CProvince::FindProvince(iProvince);
         const CProvinceTemplate* pFrom = pPrevious != nullptr ? pPrevious->GetTemplate() : nullptr;
         const std::int32_t iIndex = pFrom != nullptr && pNext != nullptr ? pFrom->FindNeighbour(iProvince) : -1;
@@ -76,7 +84,7 @@ CMapUnitGraphics::SLegs CMapUnitGraphics::CollectArrowLegs(const CUnit& unit) co
     const CProvince* pDestination = unit.GetDestination();
     const bool bReached = !legs._aiProvinces.empty() && pDestination != nullptr
                           && legs._aiProvinces.back() == pDestination->GetId()
-                          && static_cast<std::int32_t>(legs._aiProvinces.size()) == unit.GetPath().GetCount();
+                          && static_cast<std::int32_t>(legs._aiProvinces.size()) + iStandingLegs == unit.GetPath().GetCount();
     if (unit.IsArmy() && !bReached && pLocation != nullptr && pDestination != nullptr
         && (!pDestination->IsLand() || (!pLocation->IsLand() && pDestination->IsLand())))
     {
@@ -141,7 +149,8 @@ void CMapUnitGraphics::BuildMoveArrow(CUnit& unit)
     std::vector<std::vector<CVector3>> aPieces(legs._aPoints.begin(), legs._aPoints.begin() + static_cast<std::ptrdiff_t>(aSteps.size()));
     for (std::size_t i = 0; i < aPieces.size(); ++i)
         KeepNearOrigin(aPieces[i], aSteps[i].x, _map.GetMapWidth());
-    auto* pArrow = new CMoveArrow(pType, &_map.GetGraphics(), &_map.GetScene(0), aPieces, 0, &_map, aSteps);
+    auto* pArrow = new CMoveArrow(pType, &_map.GetGraphics(), &_map.GetScene(CGraphicalMap::_ARROW_SCENE_), aPieces, 0,
+                                   &_map, aSteps);
     const std::vector<CArrowSegment*>& apSegments = pArrow->GetSegments();
     for (std::size_t i = 0; i < apSegments.size() && i < apRecords.size(); ++i)
     {
@@ -153,10 +162,17 @@ void CMapUnitGraphics::BuildMoveArrow(CUnit& unit)
     _arrows[&unit] = SArrow{pArrow, 0};
 }
 
+// The leg that ends where the unit stands has no piece of the arrow: its walk fills nothing.
+bool CMapUnitGraphics::IsStandingLeg(const CUnit& unit)
+{
+    const CProvince* pNext = unit.GetNextProvince();
+    return pNext != nullptr && pNext == unit.GetLocation();
+}
+
 void CMapUnitGraphics::AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, bool bLegDone)
 {
     const auto it = _arrows.find(&unit);
-    if (it == _arrows.end())
+    if (it == _arrows.end() || IsStandingLeg(unit))
         return;
     CMoveArrow& arrow = *it->second._pArrow;
     const std::int32_t iProgress = arrow.GetProgress();
@@ -169,7 +185,7 @@ void CMapUnitGraphics::AdvanceMoveArrow(CUnit& unit, std::int32_t iLegPercent, b
 void CMapUnitGraphics::FinishMoveArrowLeg(CUnit& unit)
 {
     const auto it = _arrows.find(&unit);
-    if (it == _arrows.end())
+    if (it == _arrows.end() || IsStandingLeg(unit))
         return;
     it->second._pArrow->HideFirstShown();
     ++it->second._iFinishedLegs;

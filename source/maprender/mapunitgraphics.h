@@ -83,15 +83,17 @@ public:
     // The legs of the unit's arrow: for each province of its path, the border path's points
     // into it from the province before (3D, with the terrain's heights), and the province it
     // belongs to; an army boarding or landing whose border paths do not lead to its destination
-    // adds a straight leg there. The
-    // walk ends at a province that is no neighbour of the one before or at a border without
-    // points.
+    // adds a straight leg there. A first leg that ends where the unit stands (a route's
+    // start) is no leg; the walk ends at a province that is no neighbour of the one before or
+    // at a border without points.
     struct SLegs
     {
         std::vector<std::vector<CVector3>> _aPoints;
         std::vector<std::int32_t> _aiProvinces;
     };
     SLegs CollectArrowLegs(const CUnit& unit) const;
+    // Whether the unit walks the leg that ends where it stands, which the arrow leaves out.
+    static bool IsStandingLeg(const CUnit& unit);
     // x on the map, its seam crossed back.
     static float WrapX(float fX, std::int32_t iWidth);
     // Each point shifted by the map width when that brings it within half the map of the

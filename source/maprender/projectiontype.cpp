@@ -6,6 +6,7 @@
 #include "foundation/persistentreader.h"
 #include "maprender/graphicalmap.h"
 #include "maprender/provincemesh.h"
+#include "maprender/provincewaterobject.h"
 #include "render/camera.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
@@ -20,13 +21,34 @@ constexpr float EYE_HEIGHT = 50.0f;
 constexpr float NEAR_PLANE = 1.0f;
 constexpr float FAR_PLANE = 70.0f;
 
+// A sea zone has no ground of its own: the marker lies on a square of the water's surface
+// (the zone's object stands on it) about its point, a little above it.
+void DrawOnWater(CProvinceWaterObject& water, const CVector3& offset, float fSide, CRenderDevice& device)
+{
+    const float fHalf = fSide * 0.5f;
+    constexpr float LIFT = 0.01f;
+    const CVector3 aQuad[4] = {{offset.x - fHalf, LIFT, offset.z - fHalf},
+                               {offset.x - fHalf, LIFT, offset.z + fHalf},
+                               {offset.x + fHalf, LIFT, offset.z + fHalf},
+                               {offset.x + fHalf, LIFT, offset.z - fHalf}};
+    const CMatrix4 world = device.GetTransform(_TS_WORLD_);
+    device.SetTransform(_TS_WORLD_, *water.GetWorldMatrix());
+    device.SetFVF(_FVF_XYZ_);
+    device.DrawPrimitiveUP(_PT_TRIANGLEFAN_, 2, aQuad, sizeof(CVector3));
+    device.SetTransform(_TS_WORLD_, world);
+}
+
 // Draws the target's triangles, or has the map draw the highlight of a province outline
-// and its neighbours, with the states set now.
-void DrawTarget(CGraphicsObject* pTarget, CRenderDevice& device)
+// and its neighbours, with the states set now; a sea zone's square of water.
+void DrawTarget(CGraphicsObject* pTarget, const CVector3& offset, float fSide, CRenderDevice& device)
 {
     CProvinceMesh* pMesh = dynamic_cast<CProvinceMesh*>(pTarget);
     if (pMesh == nullptr)
+    {
+        if (auto* pWater = dynamic_cast<CProvinceWaterObject*>(pTarget))
+            DrawOnWater(*pWater, offset, fSide, device);
         return;
+    }
     if (g_pGraphicalMap != nullptr)
     {
         g_pGraphicalMap->HighlightProvinceAndNeighbours(pMesh->GetProvinceId());
@@ -176,7 +198,7 @@ void CProjectionType::RenderProjection(CGraphicsObject* pTarget, CCamera& camera
     device.SetSamplerState(0, _SAMP_ADDRESSV_, _TADDRESS_CLAMP_);
 
     device.SetRenderState(_RS_ZENABLE_, 0);
-    DrawTarget(pTarget, device);
+    DrawTarget(pTarget, offset, fSide, device);
 
     device.SetSamplerState(0, _SAMP_ADDRESSU_, _TADDRESS_WRAP_);
     device.SetSamplerState(0, _SAMP_ADDRESSV_, _TADDRESS_WRAP_);

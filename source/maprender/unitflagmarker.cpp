@@ -1,5 +1,7 @@
 #include "maprender/unitflagmarker.h"
 
+#include <cmath>
+
 #include "maprender/flagatlas.h"
 #include "render/graphics.h"
 #include "render/renderdevice.h"
@@ -57,6 +59,32 @@ CMatrix4 CUnitFlagMarker::FaceViewer(const CMatrix4& world, const CMatrix4& view
     facing.SetRow(1, toViewer);
     facing.SetRow(2, up);
     return facing;
+}
+
+float CUnitFlagMarker::PickQuad(const CMatrix4& world, const CMatrix4& view, const CVector3& direction, CVector3* pHit) const
+{
+    CMatrix4 inverse = world * view;
+    inverse.Invert();
+    const auto& n = inverse.m;
+    const CVector3 origin(n[3][0], n[3][1], n[3][2]);
+    const CVector3 ray(direction.x * n[0][0] + direction.y * n[1][0] + direction.z * n[2][0],
+                       direction.x * n[0][1] + direction.y * n[1][1] + direction.z * n[2][1],
+                       direction.x * n[0][2] + direction.y * n[1][2] + direction.z * n[2][2]);
+    // The quad lies in its plane of constant y, from its first corner to its third.
+    const SVertex& low = _aFlag[0];
+    const SVertex& high = _aFlag[2];
+    if (!(low.x < high.x && low.z < high.z) || std::fabs(ray.y) < 1e-6f)
+        return -1.0f;
+    const float fDistance = (low.y - origin.y) / ray.y;
+    if (!(fDistance > 0.0f))
+        return -1.0f;
+    const float fX = origin.x + ray.x * fDistance;
+    const float fZ = origin.z + ray.z * fDistance;
+    if (fX < low.x || fX > high.x || fZ < low.z || fZ > high.z)
+        return -1.0f;
+    if (pHit != nullptr)
+        *pHit = CVector3(fX, low.y, fZ);
+    return fDistance;
 }
 
 bool CUnitFlagMarker::IsInView(CRenderView*) { return _InView; }

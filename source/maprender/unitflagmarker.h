@@ -51,6 +51,10 @@ public:
 
     // The world matrix with its rotation rows turning the flag to the viewer of the view.
     static CMatrix4 FaceViewer(const CMatrix4& world, const CMatrix4& view);
+    // Where a pick ray from the view's eye meets the flag's quad, placed by the world matrix:
+    // the distance in units of the direction (view space), or -1.0 for a miss (a flag whose
+    // country was never set has no quad). The hit point is in the marker's own space.
+    float PickQuad(const CMatrix4& world, const CMatrix4& view, const CVector3& direction, CVector3* pHit) const;
 
     bool IsSmall() const;
     const CFlagAtlas* GetAtlas() const { return _pAtlas; }

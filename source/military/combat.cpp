@@ -535,15 +535,24 @@ void CLandCombatSide::ReadLine(CPersistentReader& reader, std::array<CSubUnit*, 
             reader.ReportUnexpected();
             continue;
         }
-        const int iPosition = std::atoi(reader.GetKey().GetText().CStr());
+        const CString sPlace = reader.GetKey().GetText();
+        const long iPosition = std::strtol(sPlace.CStr(), nullptr, 10);
         CId id;
         reader.ReadId(id);
-        // A position outside the line is ignored; an id that names no regiment is skipped.
+        // A position outside the line, or an id that names no regiment, is no place of it.
         if (iPosition < 0 || iPosition >= LINE)
+        {
+            LogSaveEntrySkipped(reader, CString("line position ") + sPlace + " of regiment " +
+                                            IdText(id) + ", outside the line of " + CString(LINE));
             continue;
+        }
         CSubUnit* pSubUnit = SubUnitOfId(id);
         if (pSubUnit == nullptr)
+        {
+            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " at line position " +
+                                            CString(static_cast<int>(iPosition)) + ", which names no regiment");
             continue;
+        }
         // A regiment stands in one place; a second one would fight and be struck twice.
         if (IsPlaced(pSubUnit))
         {

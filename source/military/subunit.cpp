@@ -147,12 +147,22 @@ void CSubUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.SkipValue();
     }
     else
+    {
         CIdObject::HandleToken(reader, iKey);
+        // Type 0 holds the fixed ids of windows and the like: a subunit there would be found
+        // in their place.
+        if (iKey == _KEYWORD_ID_ && GetId().GetType() == 0 && !GetId().IsNull())
+        {
+            _bRefusedId = true;
+            LogSaveEntrySkipped(reader, CString("subunit of id ") + CString(static_cast<unsigned int>(GetId().GetNumber())) +
+                                            " of type 0, which is no subunit's");
+        }
+    }
 }
 
 void CSubUnit::PostRead()
 {
-    if (GetId().IsNull())
+    if (GetId().IsNull() || _bRefusedId)
         return;
     CIdObject* pHolder = FindIdObject(GetId());
     _bDuplicateId = pHolder != nullptr && pHolder != this;

@@ -37,6 +37,8 @@ public:
     bool HasDuplicateId() const { return _bDuplicateId; }
     // Read with a type that names no unit type of the game (the holding unit drops it).
     bool HasUnknownType() const { return _bUnknownType; }
+    // Read with an id of the fixed ids' type 0, which no subunit has (the holding unit drops it).
+    bool HasRefusedId() const { return _bRefusedId; }
 
     virtual bool IsRegiment() const { return false; }
     virtual bool IsShip() const { return false; }
@@ -141,6 +143,7 @@ private:
     bool _bMercenary;
     bool _bDuplicateId;         // read with an id another object holds: not registered
     bool _bUnknownType;         // read with a type the game does not have
+    bool _bRefusedId = false;   // read with an id of type 0 and a number: not registered
 };
 
 // The men of a strength (1.0 = 1000 men, truncated): "850", "12,050", "150K".

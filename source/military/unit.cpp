@@ -2,6 +2,7 @@
 #include "foundation/prefetch.h"
 
 #include "gamestate/graphicalmapbase.h"
+#include "gamestate/savevalue.h"
 
 #include "ai/aiobject.h"
 
@@ -192,6 +193,10 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             // Only a leader: an id of any other object leaves the null leader.
             if (CLeader* pLeader = dynamic_cast<CLeader*>(FindIdObject(id)))
                 SetLeader(pLeader);
+            else
+                LogSaveEntrySkipped(reader, CString("the unit's leader ") +
+                                                CString(static_cast<unsigned int>(id.GetNumber())) + "/" +
+                                                CString(static_cast<unsigned int>(id.GetType())) + ", which names no leader");
         }
     }
     else if (iKey == _KEYWORD_PREVIOUS_)
@@ -228,7 +233,7 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
                 << GetId().GetNumber() << " dropped: its id is another object's" << std::endl;
             delete pSubUnit;
         }
-        else if (pSubUnit->HasUnknownType())
+        else if (pSubUnit->HasUnknownType() || pSubUnit->HasRefusedId())
             delete pSubUnit;   // logged with its line as it was read
         else
             AddSubUnit(pSubUnit);

@@ -2,6 +2,8 @@
 
 #include "gui/fixedwindow.h"
 #include "gui/guimanager.h"
+#include "gui/listbox.h"
+#include "gui/listentry.h"
 
 namespace
 {
@@ -30,6 +32,25 @@ namespace
         return false;
     }
 
+    // The list box whose row the window is; null for none.
+    const CListBox* ListOfRow(const CGuiManager& manager, const CGuiElement& window)
+    {
+        for (CGuiElement* pObject : manager.GetObjects())
+            if (const CListBox* pList = dynamic_cast<const CListBox*>(pObject))
+                for (const CListEntry* pRow : pList->GetRows())
+                    if (pRow->GetWindow() == &window)
+                        return pList;
+        return nullptr;
+    }
+
+    CPoint16 Add(const CPoint16& first, const CPoint16& second)
+    {
+        return CPoint16(static_cast<std::uint16_t>(first.x + second.x), static_cast<std::uint16_t>(first.y + second.y));
+    }
+
+    // The element's place in what holds it, plus where that stands: a window's child stands
+    // in its window, a list row's window in its list box, which stands in its own window. A
+    // scrolling window places its parts on the screen itself (its scroll offsets in).
     CPoint16 ScreenPosition(const CGuiManager& manager, const CGuiElement& element, int iDepth)
     {
         const CPoint16 position = element.GetPosition();
@@ -40,9 +61,11 @@ namespace
             const CWindow* pWindow = dynamic_cast<const CWindow*>(pObject);
             if (pWindow == nullptr || pWindow == &element || !IsChildOf(*pWindow, element))
                 continue;
-            const CPoint16 window = ScreenPosition(manager, *pWindow, iDepth + 1);
-            return CPoint16(static_cast<std::uint16_t>(window.x + position.x), static_cast<std::uint16_t>(window.y + position.y));
+            return Add(ScreenPosition(manager, *pWindow, iDepth + 1), position);
         }
+        if (dynamic_cast<const CWindow*>(&element) != nullptr)
+            if (const CListBox* pList = ListOfRow(manager, element))
+                return Add(ScreenPosition(manager, *pList, iDepth + 1), position);
         return position;
     }
 }

@@ -18,5 +18,6 @@ CTooltip PlaceTooltip(const CTooltip& tooltip, const CPoint16& elementPosition, 
 CTooltip PlaceTooltipAt(const CTooltip& tooltip, const CPoint16& elementPosition, std::int32_t iScreenHeight);
 
 // Where the element stands on the screen: a window's child reports its place in the window, so
-// the windows of the manager that made it (nested ones too) add theirs.
+// the windows of the manager that made it (nested ones too) add theirs, and a list row's
+// window its list box's (a regiment's row, a diplomatic action's button).
 CPoint16 GetElementScreenPosition(const CGuiManager* pManager, const CGuiElement& element);

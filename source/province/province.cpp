@@ -787,10 +787,12 @@ void CProvince::ReadDateList(CPersistentReader& reader, std::vector<CDate>& aDat
         date.SetFromText(asDates[i]);
         aDates[i] = date;
     }
-    if (asDates.size() > aDates.size())
+    // A save lists one date an entry; a list of another length is damaged.
+    if (asDates.size() != aDates.size())
         CLogStream("province", __LINE__, _LOG_ERROR_)
-            << "Province " << _iId << " lists " << asDates.size() << " dates under " << pKey
-            << " for " << aDates.size() << " entries; the rest are dropped" << std::endl;
+            << reader.GetFileName() << " line " << reader.GetLineNumber() << ": province " << _iId << " lists "
+            << asDates.size() << " dates under " << pKey << " for " << aDates.size() << " entries; "
+            << (asDates.size() > aDates.size() ? "the rest are dropped" : "the others keep their dates") << std::endl;
 }
 
 void CProvince::HandleToken(CPersistentReader& reader, std::uint32_t iKey)

@@ -1,11 +1,14 @@
 // The Admiral's operations: attacks on weaker hostile ships at sea, the war fleets' orders
 // (home, repair, a depot's ships), the hunt for human enemies' fleets, answers to hostile navies
-// off the coast, the blockade targets and the plans started for them, and a fleet ordered once
-// in a think that is not ordered again in it.
+// off the coast, the blockade targets and the plans started for them (and the exploration that
+// takes a waiting blockade fleet), and a fleet ordered once in a think that is not ordered again
+// in it.
 #include "aifleettest.h"
 
 #include "ai/aiplanblockade.h"
+#include "ai/aiplanseazone.h"
 #include "ai/aiplayer.h"
+#include "country/leader.h"
 #include "military/army.h"
 
 #include <vector>
@@ -270,6 +273,23 @@ TEST_F(AIAdmiralOperations, AtWarTheCoastalZonesOffEnemyPortsAreBlockadeTargetsB
     admiral.UpdateBlockadeTargets();
     ASSERT_EQ(1u, admiral.GetBlockadeTargets().size());
     EXPECT_EQ(5, admiral.GetBlockadeTargets()[0]._pSeaZone->GetId());
+
+    // So the King's exploration of the zone off land it does not know sails with the waiting
+    // blockade fleet, not with the war fleet.
+    CLeader* pExplorer = new CLeader();
+    Reader("leader.txt", "shock = 1 fire = 1")->ReadObject(*pExplorer);
+    pExplorer->SetType(CLeader::_TYPE_EXPLORER_);
+    pExplorer->AssignNewId();
+    Country("SWE").AddLeader(pExplorer, GetGameState().GetDate(), true);
+    Province(4).SetDiscoveredBy(Tag("SWE"), false);
+    BeginPlanning();
+    _pKing->PlanExploration();
+    EndPlanning();
+    ASSERT_NE(nullptr, _pKing->GetExplorationPlan()) << "no exploration";
+    EXPECT_EQ(6, _pKing->GetLastExplorationTarget());
+    CList<CUnit*>& explorers = *_pKing->GetExplorationPlan()->GetFleets();
+    ASSERT_EQ(1, explorers.GetCount());
+    EXPECT_EQ(pDamaged, explorers.GetHead()->GetValue());
 }
 
 TEST_F(AIAdmiralOperations, AZoneOffThePortsOfSeveralOwnersCountsOnlyThoseAtWarWithTheCountry)

@@ -1,6 +1,7 @@
 // The army-building plan: its arithmetic (the land target, the target against enemies, the
 // cavalry share, the upkeep limit), its budget asked of the King and refilled after each
-// purchase, the regiment it raises and when it raises none, ships big or light by the draw,
+// purchase, the regiment it raises (its own where it can, a hire only beside one in wartime)
+// and when it raises none, ships big or light by the draw,
 // no order that its execution would refuse, and the leaders it asks for.
 #include "aitest.h"
 
@@ -100,14 +101,32 @@ namespace
             Province(1).AddCore(Tag("SWE"), false);
             Province(2).AddCore(Tag("SWE"), false);
             SetIncome(1000);
-            // The orders' own test asks the treasury for the cost when they execute.
+            // The orders' own test asks the treasury for the cost and the manpower of a
+            // regiment when they execute.
             SetTreasury("SWE", CFixedPoint(10000));
+            SetManpower(10);
         }
 
         void TearDown() override
         {
             GetMercenaryPool().Clear();
             AITest::CAITest::TearDown();
+        }
+
+        void SetManpower(int iManpower)
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("manpower.txt", "c = { manpower = " + std::to_string(iManpower) + " }");
+            pReader->ReadStatement();
+            pReader->ReadObject(Country("SWE"));
+        }
+
+        // A regiment under way in the province.
+        void Recruit(int iProvince)
+        {
+            auto* pRecruit = new CMilitaryConstruction();
+            pRecruit->SetCountry(Tag("SWE"));
+            pRecruit->SetUnitType(_pInfantry);
+            Province(iProvince).AddConstruction(pRecruit);
         }
 
         void SetIncome(int iIncome)
@@ -233,10 +252,7 @@ TEST_F(AIBuildArmy, NoRegimentWithoutTheBudgetAboveTwiceTheForceLimitOrWhileAHir
 
 TEST_F(AIBuildArmy, InPeaceAProvinceAlreadyRaisingAUnitIsPassedOver)
 {
-    auto* pRecruit = new CMilitaryConstruction();
-    pRecruit->SetCountry(Tag("SWE"));
-    pRecruit->SetUnitType(_pInfantry);
-    Province(2).AddConstruction(pRecruit);
+    Recruit(2);
     CAIBuildArmyPlan& plan = StartBuilder(50.0f);
     plan.BuildLandUnit();
     const std::vector<const CBuildUnitCommand*> apBuilds = Builds();
@@ -308,6 +324,11 @@ TEST_F(AIBuildArmy, NoOrderGoesThatItsExecutionWouldRefuse)
     plan.BuildLandUnit();
     EXPECT_TRUE(Builds().empty());
     SetTreasury("SWE", fInfantry);
+    // Nor without the manpower of a regiment.
+    SetManpower(0);
+    plan.BuildLandUnit();
+    EXPECT_TRUE(Builds().empty());
+    SetManpower(1);
     plan.BuildLandUnit();
     EXPECT_EQ(1u, Builds().size());
 }
@@ -326,12 +347,27 @@ TEST_F(AIBuildArmy, AHireClaimsAnOfferOfItsGroupTillItsOrderHasRun)
     ASSERT_EQ(1, pool.GetCount(pWestern->GetId()));
     CAIBuildArmyPlan& plan = StartBuilder(5000.0f);
 
-    // Denmark's hire of today claims the one company: Sweden raises its own regiment.
+    // A province that can raise its own regiment raises it, in peace and in war alike: a hire
+    // would go at the next peace.
+    for (const bool bWartime : {false, true})
+    {
+        Posted().DeleteAll();
+        if (bWartime)
+            _pKing->AddWarTarget(Tag("DAN"), 1.0f);
+        plan.BuildLandUnit();
+        ASSERT_EQ(1u, Builds().size()) << bWartime;
+        EXPECT_EQ(-1, Builds()[0]->GetMercenary()) << bWartime;
+        EXPECT_FALSE(pool.IsPending(Tag("SWE"))) << bWartime;
+    }
+
+    // In wartime both provinces already raise one: a hire adds one, but Denmark's hire of
+    // today claims the one company.
+    Recruit(1);
+    Recruit(2);
+    Posted().DeleteAll();
     pool.AddPending(Tag("DAN"));
     plan.BuildLandUnit();
-    ASSERT_EQ(1u, Builds().size());
-    EXPECT_EQ(-1, Builds()[0]->GetMercenary());
-    EXPECT_FALSE(pool.IsPending(Tag("SWE")));
+    EXPECT_TRUE(Builds().empty());
 
     // With the company free, Sweden hires it and claims it till its order has run.
     pool.DropPending(Tag("DAN"));

@@ -545,6 +545,101 @@ TEST_F(AIDiplomat, ADemandTakesOccupiedLandOnlyNextToOwnLandOrToLandTakenWithIt)
     EXPECT_GT(terms.GetTreasury(), 0);
 }
 
+TEST_F(AIDiplomat, ADemandGivesEachHolderTheLandNextToItAndBridgesOnceToARemnant)
+{
+    // Sweden's 1 and Norway's 8 either side of Denmark's 2 to 7 in a row, and Denmark's 9
+    // above its capital 2. Sweden leads Norway.
+    std::vector<int> aGrid(12 * 3, K);
+    for (int i = 1; i <= 8; ++i)
+        aGrid[static_cast<std::size_t>(12 + i)] = i;
+    aGrid[2] = 9;
+    UseSmallMap(12, 3, aGrid, 10, 10);
+    Give(1, "SWE");
+    Give(8, "NOR");
+    for (const auto& [iProvince, iTax] : {std::pair{2, 5}, std::pair{3, 4}, std::pair{4, 3}, std::pair{5, 1}, std::pair{6, 2},
+                                          std::pair{7, 6}, std::pair{9, 5}})
+        Give(iProvince, "DAN", iTax);
+    Country("SWE").SetCapital(1);
+    Country("DAN").SetCapital(2);
+    Country("NOR").SetCapital(8);
+    StartDatedWar("SWE", "DAN")->AddAttacker(Tag("NOR"), true, false);
+    for (int i : {3, 4, 9})
+        Occupy(i, "SWE");
+    for (int i : {5, 6, 7})
+        Occupy(i, "NOR");
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    agent.DemandTerms(Tag("DAN"), 99);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    CPeaceOffer terms = pPeace->GetTerms();
+    // Norway's 7 beside its own, then 9 a step beyond Sweden's land (a bridge, worth more
+    // than 3, which is one too), then Norway's 6 and 5 along the 7 it takes. 4 touches only
+    // Denmark's land and what goes to Norway: Sweden could not hold it.
+    EXPECT_EQ((std::vector<int>{7, 9, 6, 5}), terms.GetProvinces());
+    terms.BuildSides(Tag("SWE"), Tag("DAN"));
+    EXPECT_EQ(Tag("NOR").GetIndex(), terms.GetProvinceReceiver(Province(5)).GetIndex());
+    EXPECT_EQ(Tag("SWE").GetIndex(), terms.GetProvinceReceiver(Province(9)).GetIndex());
+}
+
+TEST_F(AIDiplomat, AnEnemyHeldWholeGivesUpOneProvinceHeldAnywhere)
+{
+    UseCountries({}, true);
+    Give(5, "DAN", 2);
+    Give(9, "DAN", 8);      // apart from everything
+    StartDatedWar("SWE", "DAN");
+    for (int i : {4, 5, 9})
+        Occupy(i, "SWE");
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    agent.DemandTerms(Tag("DAN"), 100);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    // The richer 9; 5, a step beyond Sweden's land, would have been one more held apart.
+    EXPECT_EQ(std::vector<int>{9}, pPeace->GetTerms().GetProvinces());
+}
+
+TEST_F(AIDiplomat, AWinnerWithNoLandToTakeFightsOnUntilTheWarHasRunTenYears)
+{
+    UseCountries();
+    Country("DAN").AddToTreasury(CFixedPoint(1000));
+    StartDatedWar("SWE", "DAN");
+    SpawnKing();
+    const CDate start = GetGameState().GetDate();
+    for (const auto& [iMonths, bProposal] : {std::pair{24, false}, std::pair{131, false}, std::pair{132, true}})
+    {
+        CDate today = start;
+        today.AddMonths(iMonths);
+        GetGameState().SetDate(today);
+        CAIDiplomatAgent agent(_pKing.get());
+        agent.DemandTerms(Tag("DAN"), 30);
+        ASSERT_EQ(bProposal, PeaceOf(agent) != nullptr) << iMonths << " months";
+        if (bProposal)
+            EXPECT_EQ(1000, PeaceOf(agent)->GetTerms().GetTreasury()) << "50 left, within the treasury";
+    }
+}
+
+TEST_F(AIDiplomat, ALoserConcedesWhatTheEnemyHoldsOfItsLandBeforeWhatItStillHolds)
+{
+    UseCountries({}, true);
+    Give(2, "SWE", 1);
+    Give(3, "SWE", 5);
+    Country("SWE").AddToTreasury(CFixedPoint(1000));
+    StartDatedWar("DAN", "SWE");
+    // Denmark holds the richer 3, beside its own 4; Sweden still holds the poorer 2.
+    Occupy(3, "DAN");
+    SpawnKing();
+    CAIDiplomatAgent agent(_pKing.get());
+    // 36: 3 costs 12, then 2, beside the 3 Denmark takes, 4; 20 left.
+    agent.OfferConcessions(Tag("DAN"), -60);
+    const CRequestPeaceAction* pPeace = PeaceOf(agent);
+    ASSERT_NE(nullptr, pPeace);
+    const CPeaceOffer terms = pPeace->GetTerms();
+    EXPECT_FALSE(terms.IsDemand());
+    EXPECT_EQ((std::vector<int>{3, 2}), terms.GetProvinces());
+    EXPECT_EQ(500, terms.GetTreasury());
+}
+
 TEST_F(AIDiplomat, ADemandGoesOnAtABudgetOfExactlyZeroAndNeverAsksForLandWithoutTax)
 {
     UseCountries();

@@ -78,7 +78,8 @@ namespace
 
     // Two advisors of one kind from the country's own provinces, one hired, one waiting: the
     // ten times pick the candidate but do not make it better than its twin, so the seats stay
-    // as they are; a waiting advisor of a better kind still takes the lowest seat.
+    // as they are; a waiting advisor of a better kind still takes the lowest seat, also when a
+    // worse one waits at home.
     TEST(AIDomestic, AnOwnProvincesTenTimesChooseTheCandidateButDoNotMakeItBetterThanAHiredTwin)
     {
         const struct
@@ -90,7 +91,8 @@ namespace
         } cases[] = {
             {{5.0f, 2.0f, 3.0f}, {2.0f}, {true}, -1},               // the twin of the lowest
             {{5.0f, 2.0f, 3.0f}, {2.5f}, {true}, 0},                // better, from home
-            {{5.0f, 2.0f, 3.0f}, {1.5f, 2.2f}, {true, false}, -1},  // the home one wins, and is worse
+            {{5.0f, 2.0f, 3.0f}, {1.5f, 2.2f}, {true, false}, 1},   // the home one is worse: the better one is hired
+            {{5.0f, 2.0f, 3.0f}, {2.2f, 3.0f}, {true, false}, 0},   // both better: the home one's ten times
             {{5.0f, 2.0f, 3.0f}, {0.5f, 2.2f}, {false, false}, 1},
             {{5.0f, 2.0f}, {0.5f, 2.2f}, {true, false}, 0},         // a free seat: the home one
         };
@@ -353,15 +355,16 @@ TEST_F(AIDomesticCountry, ATechnologysNextLevelComesAtItsSettingsEstimateAndNeve
     ASSERT_EQ(5u, sweden.GetDistribution().size());
     const int iToday = 1450 * 12;
     // The treasury, stability and an entry past the list have no level; without income or a
-    // pace no level comes at all.
+    // pace the quotient by zero dates a level today.
     for (const int iEntry : {-1, 0, 1, 5})
         EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, iEntry)) << iEntry;
-    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 2));
-    EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 3));
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 2));
+    EXPECT_EQ(iToday, CAIPlayer::GetNextLevelMonth(sweden, 3));
 
-    Modifiers("trade_investment = 400 last_investment = 1000");
+    Modifiers("trade_investment = 400 last_investment = 1000 land_investment = -1");
     const int iMonths = MonthsAtPace(400.0);
     ASSERT_GT(iMonths, 1);
+    // A pace below nothing never reaches the level.
     EXPECT_EQ(-1, CAIPlayer::GetNextLevelMonth(sweden, 2));
     EXPECT_EQ(iToday + iMonths, CAIPlayer::GetNextLevelMonth(sweden, 3));
     // A table at its last level has no next one, whatever its pace.
@@ -396,8 +399,8 @@ TEST_F(AIDomesticCountry, TheSplitGivesTheWholeIncomeToTheTableOfTheSoonestLevel
         // none to invest in, however fast.
         {"land_investment = 800 trade_investment = 400 last_investment = 5000",
          {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
-        // A pace that eats the income never reaches the level.
-        {"land_investment = -100", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
+        // A pace that eats more than the income never reaches the level.
+        {"land_investment = -150", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0)}},
         {"land_investment = 300 trade_investment = 100", {CFixedPoint(0), CFixedPoint(0), CFixedPoint(1), CFixedPoint(0), CFixedPoint(0)}},
     };
     for (const auto& test : cases)

@@ -908,6 +908,31 @@ TEST_F(ArmyPlans, AnArmyMergedAwayTheSameDaySendsNoPlan)
     EXPECT_EQ(pReceiver->GetId(), apSent[0]->GetEntries()[0]._idArmy);
 }
 
+TEST_F(ArmyPlans, AnEvictedArmyDisbandedTheSameDaySendsNoPlan)
+{
+    UseShores();
+    MakeComputerLed("SWE");
+    SpawnKing("SWE");
+    CArmy* pAtHome = Army(2, 1);
+    // On Denmark's shore, with no way home by land: disbanded.
+    CArmy* pEvicted = Army(3, 1);
+    pEvicted->SetEvicted(true);
+    pAtHome->SetPlannedTarget(4);
+    pEvicted->SetPlannedTarget(4);
+    Posted().DeleteAll();
+    _pKing->SendEvictedUnitsHome();
+    const std::vector<const CDisbandUnitCommand*> apDisbands = PostedOf<CDisbandUnitCommand>();
+    ASSERT_EQ(1u, apDisbands.size());
+    EXPECT_EQ(pEvicted->GetId(), apDisbands[0]->GetUnit().GetId());
+    Posted().DeleteAll();
+    // The disband runs before the day's plans: only the army at home sends its plan.
+    _apPlayers.back()->PostArmyPlans();
+    const std::vector<const CSetArmyPlansCommand*> apSent = PostedOf<CSetArmyPlansCommand>();
+    ASSERT_EQ(1u, apSent.size());
+    ASSERT_EQ(1u, apSent[0]->GetEntries().size());
+    EXPECT_EQ(pAtHome->GetId(), apSent[0]->GetEntries()[0]._idArmy);
+}
+
 TEST_F(ArmyPlans, TheCountOfChangedPlansIsTheWalksAndNoneChangedSendsNothing)
 {
     UseShores();

@@ -76,6 +76,14 @@ TEST_F(SetController, AHandBackGivesTheCountryToTheComputerUnlessAnotherMachines
     EXPECT_FALSE(state.FindPlayer(5).GetFlag());
     EXPECT_EQ(Tag("DAN"), state.FindPlayer(4).GetTag());
     EXPECT_EQ(std::string::npos, Logged(_LOG_ERROR_).find("Attempted to assign"));
+
+    // A country the computer has already (the lost player's removal gave it back) is not
+    // handed back twice, nor kept for a joiner.
+    CSetControllerCommand again(CCountryTag(), Tag("SWE"), 3);
+    const std::string sBefore = Logged(_LOG_AI_);
+    again.Execute();
+    EXPECT_EQ(sBefore, Logged(_LOG_AI_));
+    EXPECT_FALSE(again.NeedsKeeping());
 }
 
 TEST_F(SetController, OtherIsWrittenOnlyWhenItNamesACountryAndTagsReadBack)

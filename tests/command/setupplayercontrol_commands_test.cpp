@@ -4,6 +4,7 @@
 
 #include "command/addplayercommand.h"
 #include "command/clearallcontrollerscommand.h"
+#include "command/commandsendercheck.h"
 #include "command/createunitcommand.h"
 #include "command/loadgamecommand.h"
 #include "command/pausegamecommand.h"
@@ -12,32 +13,61 @@
 #include "command/setdifficultycommand.h"
 #include "command/sethistoricaldatecommand.h"
 #include "command/setrandomcommand.h"
+#include "database/gamelogchannel.h"
 #include "foundation/idobject.h"
 #include "foundation/random.h"
 #include "gamestate/ingamelobbylistener.h"
+#include "gamestate/nullgameidler.h"
 #include "gamestate/pausestate.h"
 #include "foundation/stringholder.h"
 #include "session/session.h"
 #include "shell/maprenderingoptions.h"
 #include "shell/qevsettings.h"
 
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
 namespace
 {
     using SetUpPlayerControlCommands = CSmallWorldTest;
 
     // The in-game lobby as the commands see it: an id object that gathers the calls.
+    // As the in-game lobby takes them: an awaited player who comes is here on the machine he
+    // came on, one who goes is awaited again.
     class CRecordingLobby : public CIdObject, public CInGameLobbyListener
     {
     public:
         void OnPlayerConnected(const CString& sName, std::int32_t iMachineId) override
         {
             _asCalls.push_back("+" + sName.ToStdString() + std::to_string(iMachineId));
+            if (_asAwaited.erase(sName.ToStdString()) > 0)
+                _aiMachines[sName.ToStdString()] = iMachineId;
         }
         void OnPlayerLeft(const CString& sName, std::int32_t iMachineId) override
         {
             _asCalls.push_back("-" + sName.ToStdString() + std::to_string(iMachineId));
+            _asAwaited.insert(sName.ToStdString());
         }
+        bool IsAwaited(const CString& sName) const override { return _asAwaited.count(sName.ToStdString()) > 0; }
         std::vector<std::string> _asCalls;
+        std::set<std::string> _asAwaited;
+        std::map<std::string, std::int32_t> _aiMachines;    // where each came last
+    };
+
+    // The in-game screen as the pause command sees it: a multiplayer game's pause state, which
+    // opens paused.
+    class CPauseScreen : public CNullGameIdler
+    {
+    public:
+        CPauseScreen() { _state.OpenPaused(); }
+        void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override
+        {
+            _state.Pause(bForced, sName, iTick, true);
+        }
+        const CPauseState* FindPauseState() const override { return &_state; }
+        CPauseState _state;
     };
 
     // A data block read with a limit.
@@ -122,6 +152,26 @@ TEST_F(SetUpPlayerControlCommands, AddPlayerAddsAndRemovesByMachineAndRefusesAnE
     EXPECT_FALSE(CAddPlayerCommand(CString("Ann"), 2, true).MayComeFrom(3));
 }
 
+// A player who leaves leaves his country to the computer, unless another machine's player
+// (two of a saved game) leads it too.
+TEST_F(SetUpPlayerControlCommands, ARemovedPlayersCountryGoesBackToTheComputerUnlessAnotherLeadsIt)
+{
+    CGameState& state = GetGameState();
+    state.AddPlayer(CPlayerRecord("Ann", 2, Tag("SWE"), true));
+    state.AddPlayer(CPlayerRecord("Bob", 3, Tag("SWE"), false));
+    state.AddPlayer(CPlayerRecord("Cid", 4, Tag("DAN"), true));
+    for (const char* pTag : {"SWE", "DAN"})
+        state.SetController(Tag(pTag), CGameState::_CONTROLLER_REMOTE_);
+    CAddPlayerCommand(CString("Ann"), 2, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("SWE")));
+    CAddPlayerCommand(CString("Bob"), 3, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+    // A removal of nobody hands nothing back.
+    CAddPlayerCommand(CString("Cid"), 9, false).Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
+}
+
 TEST_F(SetUpPlayerControlCommands, AddPlayerKeepsOneRecordPerNameRefusesAnotherMachinesNameAndBoundsItsLength)
 {
     CGameState& state = GetGameState();
@@ -163,6 +213,195 @@ TEST_F(SetUpPlayerControlCommands, AFloodOfRepeatedAddPlayersKeepsOneCopyInTheLo
     // replays the list still gives Sweden to Ann.
     EXPECT_EQ(CAddPlayerCommand::_TYPE_, session.GetLobbyCommands().GetHead()->GetValue()->GetType());
     EXPECT_EQ(Tag("SWE"), GetGameState().FindPlayer(1).GetTag());
+}
+
+// Pauses toggled on and off by the players, forced by the host, and sent with names of 64 KiB:
+// the kept ones are the shortest path from the opening pause to where the game stands, which a
+// joiner replays to the same state; the long names are refused, and in the set-up, whose
+// screen keeps no pause, nothing is kept.
+TEST_F(SetUpPlayerControlCommands, AFloodOfPausesKeepsTheShortestPathToThePauseState)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const std::string sHuge(64 * 1024, 'p');
+    session.PostCommand(new CPauseGameCommand(CString(sHuge.c_str()), false));
+    session.Update();
+    EXPECT_EQ(0, session.GetLobbyCommands().GetCount()) << "kept on a screen without a pause";
+    CPauseScreen screen;
+    GetGameState().SetScreen(&screen);
+    // Each round: Ann pauses and resumes, Bob tries within her countdown, the host forces a
+    // pause every seventh round and lifts it two rounds on, and a huge name now and then.
+    for (int iRound = 0; iRound < 300; ++iRound)
+    {
+        for (const char* pName : {"Ann", "Bob", "Ann"})
+            session.PostCommand(new CPauseGameCommand(pName, false));
+        if (iRound % 7 == 0 || iRound % 7 == 2)
+            session.PostCommand(new CPauseGameCommand("Host", true));
+        if (iRound % 50 == 0)
+            session.PostCommand(new CPauseGameCommand(CString(sHuge.c_str()), false));
+        // A round ends on each of the states now and then.
+        if (iRound % 3 == 1)
+            session.PostCommand(new CPauseGameCommand("Ann", false));
+        session.Update();
+        const CList<CCommand*>& kept = session.GetLobbyCommands();
+        ASSERT_LE(kept.GetCount(), 3) << iRound;
+        // A joiner opens paused and replays the kept ones.
+        CPauseState joiner;
+        joiner.OpenPaused();
+        for (const CCommand* pCommand : kept)
+        {
+            const auto* pPause = dynamic_cast<const CPauseGameCommand*>(pCommand);
+            ASSERT_NE(nullptr, pPause);
+            EXPECT_LE(pPause->GetName().Length(), static_cast<std::size_t>(CAddPlayerCommand::MAX_NAME_LENGTH));
+            joiner.Pause(pPause->IsForced(), pPause->GetName(), pPause->GetTickstamp(), true);
+        }
+        EXPECT_EQ(screen._state.GetStateKey(), joiner.GetStateKey()) << iRound;
+        if (screen._state.GetStateKey() == 1)
+            EXPECT_EQ(screen._state.GetPausingPlayer(), joiner.GetPausingPlayer()) << iRound;
+    }
+    EXPECT_FALSE(CPauseGameCommand(CString(sHuge.c_str()), false).IsValid());
+    GetGameState().SetScreen(nullptr);
+}
+
+// A machine's latest pick of a country stands for its earlier ones, a player's latest arrival in
+// the in-game lobby and his latest departure for theirs: the kept list holds a few whatever the
+// machines sent, and a joiner that replays the reports finds each player on the machine he came
+// on last, here or awaited as on the host (Ann came on machine 1 or 2, and the host told of her
+// departure with that machine).
+TEST_F(SetUpPlayerControlCommands, ReportsAndPicksKeepWhatAJoinerNeeds)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    CRecordingLobby lobby;
+    lobby.Register(CId(0, 38), CString());
+    lobby._asAwaited = {"Ann", "Bob"};
+    session.PostCommand(new CAddPlayerCommand(CString("Ann"), 1, true));
+    session.PostCommand(new CAddPlayerCommand(CString("Bob"), 2, true));
+    session.Update();
+    const std::string sHuge(64 * 1024, 'r');
+    for (int iRound = 0; iRound < 200; ++iRound)
+    {
+        session.PostCommand(new CSetControllerCommand(iRound % 2 == 0 ? Tag("SWE") : Tag("DAN"),
+                                                      iRound % 2 == 0 ? Tag("DAN") : Tag("SWE"), 1));
+        const std::int32_t iCame = 1 + iRound % 2;
+        session.PostCommand(new CPlayerConnectedCommand("Ann", iCame, true, CId(0, 38)));
+        session.PostCommand(new CPlayerConnectedCommand("Ann", 3 - iCame, true, CId(0, 38)));
+        if (iRound % 3 != 2)
+            session.PostCommand(new CPlayerConnectedCommand("Ann", iCame, false, CId(0, 38)));
+        session.PostCommand(new CPlayerConnectedCommand(CString(sHuge.c_str()), 2, true, CId(0, 38)));
+        session.Update();
+        // A joiner's lobby awaits everybody and takes the kept reports.
+        const std::set<std::string> asAwaited = lobby._asAwaited;
+        const std::map<std::string, std::int32_t> aiMachines = lobby._aiMachines;
+        lobby._asAwaited = {"Ann", "Bob"};
+        lobby._aiMachines.clear();
+        int iReports = 0;
+        for (const CCommand* pCommand : session.GetLobbyCommands())
+            if (pCommand->GetType() == CPlayerConnectedCommand::_TYPE_)
+            {
+                ++iReports;
+                std::unique_ptr<CCommand> pCopy(pCommand->Clone(CString()));
+                pCopy->Execute();
+            }
+        ASSERT_LE(iReports, 2) << iRound;
+        ASSERT_EQ(asAwaited, lobby._asAwaited) << iRound;
+        ASSERT_EQ(aiMachines, lobby._aiMachines) << iRound;
+    }
+    std::map<std::uint32_t, int> aiKept;
+    for (const CCommand* pCommand : session.GetLobbyCommands())
+        ++aiKept[pCommand->GetType()];
+    EXPECT_EQ(2, aiKept[CAddPlayerCommand::_TYPE_]);
+    EXPECT_EQ(1, aiKept[CSetControllerCommand::_TYPE_]);
+    EXPECT_EQ(Tag("DAN"), GetGameState().FindPlayer(1).GetTag());
+    // The huge name never reached the lobby.
+    for (const std::string& sCall : lobby._asCalls)
+        EXPECT_LT(sCall.size(), 70u);
+}
+
+namespace
+{
+    // The players and the controllers of the countries, as a joiner must find them.
+    std::string PlayersAndControllers()
+    {
+        std::string sState;
+        for (const CPlayerRecord& player : GetGameState().GetPlayers())
+            sState += player.GetName().ToStdString() + "@" + std::to_string(player.GetMachineId()) + ":" +
+                      player.GetTag().GetText().ToStdString() + (player.GetFlag() ? "*" : "") + " ";
+        for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+            sState += std::to_string(GetGameState().GetController(GetGameState().GetCountry(i)->GetTag()));
+        return sState;
+    }
+}
+
+// Three clients add and remove their players and pick countries, honestly and not (a pick that
+// keeps the country they lead, one that hands back somebody else's), as the host takes them
+// from clients. What is kept stays a few copies a machine, and a joiner that replays them
+// reaches the host's players and controllers without an error; a player who leaves hands his
+// country back to the computer.
+TEST_F(SetUpPlayerControlCommands, PlayersAddedRemovedAndMovedAgainAndAgainLeaveAJoinerFewCopiesAndTheSameState)
+{
+    CSession session("Game", "NoAdress", CSession::_MODE_LOCAL_, 666, 32, 0, 0, CStringHolder("1.0"));
+    const char* const apNames[] = {"Ann", "Bob", "Cid"};
+    const CCountryTag aCountries[] = {Tag("SWE"), Tag("DAN"), Tag("PIR")};
+    std::uint32_t iDraw = 12345;
+    const auto Draw = [&iDraw](std::uint32_t iRange) {
+        iDraw = iDraw * 1103515245u + 12345u;
+        return (iDraw >> 16) % iRange;
+    };
+    int iTaken = 0;
+    for (int iStep = 0; iStep < 900; ++iStep)
+    {
+        const std::uint32_t iMachine = 1 + Draw(3);
+        const CCountryTag led = GetGameState().FindPlayer(static_cast<std::int32_t>(iMachine)).GetTag();
+        const CCountryTag country = aCountries[Draw(3)];
+        std::unique_ptr<CCommand> pCommand;
+        switch (Draw(5))
+        {
+        case 0:
+            pCommand = std::make_unique<CAddPlayerCommand>(CString(apNames[iMachine - 1]), iMachine, true);
+            break;
+        case 1:
+            pCommand = std::make_unique<CAddPlayerCommand>(CString(apNames[iMachine - 1]), iMachine, false);
+            break;
+        case 2:
+            pCommand = std::make_unique<CSetControllerCommand>(country, led, iMachine);
+            break;
+        case 3:
+            pCommand = std::make_unique<CSetControllerCommand>(country, CCountryTag(), iMachine);
+            break;
+        default:
+            pCommand = std::make_unique<CSetControllerCommand>(country, aCountries[Draw(3)], iMachine);
+            break;
+        }
+        // What the host takes from a client.
+        if (!pCommand->MayComeFrom(iMachine) || !IsSentForALedCountry(*pCommand, iMachine))
+            continue;
+        ++iTaken;
+        session.PostCommand(pCommand.release());
+        session.Update();
+        for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+        {
+            const CCountryTag tag = GetGameState().GetCountry(i)->GetTag();
+            bool bLed = false;
+            for (const CPlayerRecord& player : GetGameState().GetPlayers())
+                bLed = bLed || player.GetTag().GetIndex() == tag.GetIndex();
+            ASSERT_EQ(bLed, !GetGameState().IsComputerControlled(tag)) << tag.GetText().ToStdString() << " at " << iStep;
+        }
+        const CList<CCommand*>& kept = session.GetLobbyCommands();
+        ASSERT_LE(kept.GetCount(), 6) << iStep;
+
+        // A joiner starts with no player and every country the computer's, and replays.
+        const std::string sHost = PlayersAndControllers();
+        const std::size_t iErrors = Lines(_LOG_ERROR_).size();
+        GetGameState().ReleaseControllers();
+        GetGameState().ClearPlayers();
+        for (const CCommand* pKept : kept)
+        {
+            std::unique_ptr<CCommand> pCopy(pKept->Clone(CString()));
+            pCopy->Execute();
+        }
+        ASSERT_EQ(sHost, PlayersAndControllers()) << iStep;
+        ASSERT_EQ(iErrors, Lines(_LOG_ERROR_).size()) << iStep;
+    }
+    EXPECT_GT(iTaken, 400);
 }
 
 TEST_F(SetUpPlayerControlCommands, ClearAllControllersHandsEveryCountryToTheComputerAndKeepsThePrimaryFlags)

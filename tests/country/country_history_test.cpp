@@ -35,7 +35,7 @@ namespace
 TEST_F(CountryHistory, SettersFileTheirChangeOnlyWithTheFlag)
 {
     CCountry& swe = Sweden();
-    CCulture* pFinnish = GetCultureDatabase()->Find("finnish");
+    CCulture* pFinnish = GetCultureDatabase()->Find("Finnish");
     CIdea* pIdea = GetIdeaDatabase()->Find("grand_army");
     CPolicy* pPolicy = GetPolicyDatabase()->Find("aristocracy_plutocracy");
     ASSERT_NE(nullptr, pPolicy);
@@ -45,9 +45,9 @@ TEST_F(CountryHistory, SettersFileTheirChangeOnlyWithTheFlag)
         std::function<void(bool)> change;
     };
     const SCase aCases[] = {
-        {"primary_culture=\"finnish\"", [&](bool b) { swe.SetPrimaryCulture(pFinnish, b); }},
-        {"add_accepted_culture=\"finnish\"", [&](bool b) { swe.RemoveAcceptedCulture(pFinnish); swe.AddAcceptedCulture(pFinnish, b); }},
-        {"remove_accepted_culture=\"finnish\"", [&](bool b) { swe.RemoveAcceptedCulture(pFinnish, b); }},
+        {"primary_culture=\"Finnish\"", [&](bool b) { swe.SetPrimaryCulture(pFinnish, b); }},
+        {"add_accepted_culture=\"Finnish\"", [&](bool b) { swe.RemoveAcceptedCulture(pFinnish); swe.AddAcceptedCulture(pFinnish, b); }},
+        {"remove_accepted_culture=\"Finnish\"", [&](bool b) { swe.RemoveAcceptedCulture(pFinnish, b); }},
         {"religion=\"catholic\"", [&](bool b) { swe.SetReligion(GetReligionDatabase()->Find("catholic"), b); }},
         {"government=\"feudal_monarchy\"", [&](bool b) { swe.SetGovernment(GetGovernmentDatabase()->Find("feudal_monarchy"), b); }},
         {"technology_group=\"western\"", [&](bool b) { swe.SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("western"), b); }},

@@ -88,13 +88,13 @@ TEST_F(CountryModifierSet, RebuildGivesTheHandWorkedTotals)
         {_KEYWORD_LAND_MORALE_, 100 + 250 + 70 + 50 + 500},      // government, drill, ruler, prestige, slider
         {_KEYWORD_NAVAL_MORALE_, 50 + 500},                      // prestige, slider
         {_KEYWORD_GLOBAL_REVOLT_RISK_, 2000 - 1000 + 2000 + 2000},  // limit, policy, stability, war taxes
-        {_KEYWORD_STABILITY_COST_, -25000},                      // centralisation -5 a step
+        {_KEYWORD_STABILITY_COST_, 400000 - 25000},              // base values, centralisation -5 a step
         {_KEYWORD_STABILITY_COST_MODIFIER_, -150},               // bureaucracy
         {_KEYWORD_TOLERANCE_, 1000 + 2500},                      // catholic, the policy's right side
         {_KEYWORD_DIPLOMATS_, 2000 + 250},                       // base values, ruler
         {_KEYWORD_MISSIONARIES_, 500 + 200},                     // base values, catholic
         {_KEYWORD_LEADER_SHOCK_, 1000 + 700},                    // government, ruler
-        {_KEYWORD_BADBOY_, -3000 - 25},                          // base values, ruler
+        {_KEYWORD_BADBOY_, -600 - 25},                           // base values, ruler
         {_KEYWORD_STABILITY_INVESTMENT_, 6000},                  // ruler
         {_KEYWORD_MAX_WAR_EXHAUSTION_, 10000},                   // base values
         {_KEYWORD_BUILD_COST_, 0},                               // inflation 0

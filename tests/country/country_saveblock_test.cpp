@@ -25,12 +25,12 @@
 namespace
 {
     const char* const s_pSaveBlock =
-        "history = { 1451.1.1 = { government = feudal_monarchy add_accepted_culture = danish } }\n"
+        "history = { 1451.1.1 = { government = feudal_monarchy add_accepted_culture = Danish } }\n"
         "flags = { won_war = yes lost = no }\n"
         "capital = 1\n"
-        "primary_culture = swedish\n"
-        "accepted_culture = finnish\n"
-        "accepted_culture = danish\n"
+        "primary_culture = Swedish\n"
+        "accepted_culture = Finnish\n"
+        "accepted_culture = Danish\n"
         "religion = catholic\n"
         "technology_group = western\n"
         "technology = { land = { 2 10.500 } naval = { 1 0 } }\n"
@@ -71,7 +71,7 @@ TEST_F(CountrySaveBlock, KeysSetTheirMembers)
     swe.Reset();
     CTextSource source(s_pSaveBlock);
     (*source).ReadObject(swe);
-    EXPECT_EQ(CString("swedish"), swe.GetPrimaryCulture()->GetTag());
+    EXPECT_EQ(CString("Swedish"), swe.GetPrimaryCulture()->GetTag());
     ASSERT_EQ(2u, swe.GetAcceptedCultures().size());
     EXPECT_EQ(CString("catholic"), swe.GetReligion()->GetTag());
     EXPECT_EQ(CString("feudal_monarchy"), swe.GetGovernment()->GetTag());

@@ -202,22 +202,33 @@ TEST_F(InvestmentSettings, StabilityTextsAtTheTopAndBelowZero)
 }
 
 // The estimate a computer player compares: the whole estimated income and the modifier pay
-// for the 750 left; a pace of nothing or less never gets there.
+// for the 750 left; at a pace of nothing the quotient by zero dates the level today, and a
+// pace below nothing never reaches it. The tooltip's estimate counts the proposed share of the
+// income: at a share of 0 without a modifier it is today, and so below nothing.
 TEST_F(InvestmentSettings, EstimatesAtAPaceOfNothingOrLessAndAtAVerySlowOne)
 {
-    const struct { const char* _pIncome; const char* _pModifier; const char* _pDate; } aCases[] = {
-        {"20", "0", "1503.5.1"},        // the income alone: 1 + 37.5 months
-        {"0", "0", "9999.1.1"},         // no money at all: never, not today
-        {"20", "-20", "9999.1.1"},      // a modifier that eats the income
-        {"20", "-23", "9999.1.1"},      // and one that eats more
-        {"0.001", "0", "9999.1.1"},     // 750,001 months: beyond the calendar's end
-        {"980", "20", "1500.4.1"},      // less than one month's pace left still takes a month
+    const struct
+    {
+        const char* _pIncome;
+        const char* _pModifier;
+        const char* _pDate;
+        const char* _pTooltipDate;      // at a share of 0
+    } aCases[] = {
+        {"20", "0", "1503.5.1", "March 1500"},      // the income alone: 1 + 37.5 months
+        {"0", "0", "1500.3.1", "March 1500"},       // no money at all
+        {"20", "-20", "1500.3.1", "March 1500"},    // a modifier that eats the income
+        {"20", "-23", "9999.1.1", "March 1500"},    // and one that eats more
+        {"0.001", "0", "9999.1.1", "March 1500"},   // 750,001 months: beyond the calendar's end
+        {"980", "20", "1500.4.1", "May 1503"},      // less than one month's pace left still takes a month
     };
     for (const auto& c : aCases)
     {
         LoadBaseValues(std::string("land_investment = ") + c._pModifier);
         CCountry& swe = Prepare("SWE", std::string("technology = { land = { 0 250 } } estimated_monthly_income = ") + c._pIncome);
-        EXPECT_EQ(c._pDate, Setting(swe, "land").GetEstimatedDate().ToString().ToStdString()) << c._pIncome << " " << c._pModifier;
+        const CDistributionSetting& land = Setting(swe, "land");
+        EXPECT_EQ(c._pDate, land.GetEstimatedDate().ToString().ToStdString()) << c._pIncome << " " << c._pModifier;
+        const std::string sTooltip = land.GetTooltip(CFixedPoint(0))._sText.ToStdString();
+        EXPECT_EQ(std::string("Land (1) by ") + c._pTooltipDate, sTooltip.substr(0, sTooltip.find('\n'))) << c._pIncome << " " << c._pModifier;
     }
 }
 

@@ -258,7 +258,7 @@ TEST_F(PeaceOfferTest, ARecipientWithoutProvincesTakesAComputersTermsAndACheapDe
     GetGameState().SetController(Tag("AAA"), CGameStateBase::_CONTROLLER_COMPUTER_);
 }
 
-TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordFightsTheWar)
+TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordLeadsASideOfTheWar)
 {
     // Two years on, the even war is old enough for a white peace to be weighed.
     CDate later = GetGameDate();
@@ -281,6 +281,12 @@ TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordFight
     EXPECT_EQ(0, chance());
     // Once BBB has left the war, DDD answers for itself again.
     _pWar->RemoveDefender(Tag("BBB"), false);
+    EXPECT_EQ(iFree, chance());
+
+    // An overlord that follows another leader cannot make the peace: a subject that leads
+    // its side answers for itself.
+    _pWar->AddDefender(Tag("BBB"), false, false);
+    ASSERT_EQ(Tag("DDD").GetIndex(), _pWar->GetDefenders().GetHead()->GetValue().GetIndex());
     EXPECT_EQ(iFree, chance());
 }
 
@@ -324,4 +330,37 @@ TEST_F(PeaceOfferTest, QuietMonthsAndEachYearOfWarBeyondTenWeighInTheAnswerWhate
     GetGameState().SetDate(quiet);
     EXPECT_EQ(iWhite + 60, answer(white));
     EXPECT_EQ(iDemand + 60, answer(demand));
+}
+
+TEST_F(PeaceOfferTest, ASideAheadWeighsAWhitePeaceByItsWarScore)
+{
+    // Two years on, the war is old enough for any answer.
+    CDate later = GetGameDate();
+    later.AddYears(2);
+    GetGameState().SetDate(later);
+    _pWar->SetLastActionDate(later);
+    const auto chance = [] { return CRequestPeaceAction(Tag("BBB"), Tag("AAA"), CPeaceOffer(), GetGameDate()).AIEvaluate(); };
+    const int iEven = chance();
+    const struct
+    {
+        std::vector<int> _aiHeld;
+        int _iScore;
+    } cases[] = {{{4}, 1}, {{3}, 40}, {{3, 4}, 41}};
+    for (const auto& test : cases)
+    {
+        for (int i : {3, 4})
+            Occupy(i, "BBB");
+        for (int i : test._aiHeld)
+            Occupy(i, "AAA");
+        ASSERT_EQ(test._iScore, _pWar->CalcWarScore(Tag("AAA"), Tag("BBB")));
+        EXPECT_EQ(iEven - test._iScore, chance()) << test._iScore;
+    }
+    // Behind, the score changes nothing of a white peace's answer.
+    const auto behind = [] { return CRequestPeaceAction(Tag("AAA"), Tag("BBB"), CPeaceOffer(), GetGameDate()).AIEvaluate(); };
+    for (int i : {3, 4})
+        Occupy(i, "BBB");
+    const int iBehindEven = behind();
+    Occupy(3, "AAA");
+    ASSERT_EQ(-40, _pWar->CalcWarScore(Tag("BBB"), Tag("AAA")));
+    EXPECT_EQ(iBehindEven, behind());
 }

@@ -1,6 +1,15 @@
 #include "event/eventtest.h"
 
 #include "event/triggerlist.h"
+#include "event/triggerregistry.h"
+#include "foundation/bytebuffer.h"
+#include "foundation/keywordregistry.h"
+#include "foundation/textdatabase.h"
+#include "foundation/textform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace
 {
@@ -116,8 +125,7 @@ TEST_F(TriggerFramework, TestingChangesNeitherTheScopeNorTheGlobalGenerator)
     EXPECT_EQ(GetGlobalRandom().GetState(), iState);
 }
 
-// The lines as written, nested blocks in braces, for the message that explains a modifier;
-// an unknown key left out with its block.
+// The lines as written, nested blocks in braces; an unknown key left out with its block.
 TEST_F(TriggerFramework, TheTextOfAListIsItsLinesAsWritten)
 {
     const struct
@@ -135,6 +143,93 @@ TEST_F(TriggerFramework, TheTextOfAListIsItsLinesAsWritten)
     for (const auto& test : aCases)
         EXPECT_EQ(CString(test._pText), Read(test._pLines)->GetText()) << test._pLines;
 }
+
+// The player reads a condition in words: each line its row's text with the value named as the
+// player knows it (a country, a province, a database entry), yes and no in two forms, blocks
+// with their lines further in, and a line without a text of its own still without script.
+TEST_F(TriggerFramework, TheWordingOfAListNamesItsValuesAndIndentsItsBlocks)
+{
+    const char* const pTexts = "TRIGGER_WAR;At war;x\n"
+                               "TRIGGER_WAR_NO;At peace;x\n"
+                               "TRIGGER_YEAR;From $VALUE$;x\n"
+                               "TRIGGER_OWNS;Owns $VALUE$;x\n"
+                               "TRIGGER_WAR_WITH;At war with $VALUE$;x\n"
+                               "TRIGGER_OR;One of:;x\n"
+                               "TRIGGER_NOT;None of:;x\n"
+                               "TRIGGER_SCOPE;$WHO$:;x\n"
+                               "TRIGGER_SCOPE_OWNER;The owner;x\n"
+                               "TRIGGER_THIS;this one;x\n"
+                               "TRIGGER_RELATION;Relations with $WHO$ of $VALUE$;x\n"
+                               "SWE;Sweden;x\n"
+                               "DAN;Denmark;x\n"
+                               "PROV1;Uppland;x\n";
+    CByteBuffer buffer;
+    buffer.Append(pTexts, static_cast<std::uint32_t>(std::char_traits<char>::length(pTexts)));
+    LoadTextDatabase(buffer, CTextForm::_LANGUAGE_ENGLISH_);
+    const struct
+    {
+        const char* _pLines;
+        const char* _pWords;
+    } aCases[] = {
+        {"", ""},
+        {"war = yes", "At war"},
+        {"war = no year = 1480", "At peace\nFrom 1480"},
+        {"owns = 1 war_with = DAN", "Owns Uppland\nAt war with Denmark"},
+        {"war_with = this", "At war with this one"},
+        {"or = { war = yes not = { year = 1500 } } SWE = { war = no }",
+         "One of:\n  At war\n  None of:\n    From 1500\nSweden:\n  At peace"},
+        {"owner = { war = yes }", "The owner:\n  At war"},
+        {"relation = { who = DAN value = 50 }", "Relations with Denmark of 50"},
+        // No text of its own: the key and the value in words.
+        {"num_of_cities = 30 tag = DAN", "num of cities: 30\ntag: Denmark"},
+    };
+    for (const auto& test : aCases)
+        EXPECT_EQ(std::string(test._pWords), Read(test._pLines)->GetWording().ToStdString()) << test._pLines;
+}
+
+#ifdef QEV_DATA_DIR
+// Every condition keyword, every scope word and yes and no of every truth test have their
+// words in the bundled texts, so no condition a player is shown reads as script.
+TEST_F(TriggerFramework, EveryConditionKeywordHasItsWordsInTheBundledTexts)
+{
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEV_DATA_DIR) + "/localisation"))
+    {
+        std::ifstream in(entry.path());
+        for (std::string sLine; std::getline(in, sLine);)
+            keys.insert(sLine.substr(0, sLine.find(';')));
+    }
+    std::vector<std::string> asMissing;
+    int iRows = 0;
+    const CTriggerTable& table = GetTriggerTable();
+    for (std::size_t i = 0; i < table.GetRowLimit(); ++i)
+    {
+        const CTriggerTable::SRow* pRow = table.Find(static_cast<std::uint32_t>(i));
+        const char* pKeyword = CKeywordRegistry::FindText(static_cast<std::uint32_t>(i));
+        if (pRow == nullptr || pKeyword == nullptr)
+            continue;
+        ++iRows;
+        const std::unique_ptr<CTrigger> pTrigger(pRow->_pMake());
+        std::string sKey = std::string("TRIGGER_") + pKeyword;
+        for (char& c : sKey)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& sNeeded : pTrigger->IsTruthTest() ? std::vector<std::string>{sKey, sKey + "_NO"}
+                                                                   : std::vector<std::string>{sKey})
+            if (!keys.count(sNeeded))
+                asMissing.push_back(sNeeded);
+    }
+    EXPECT_GE(iRows, 100);
+    for (const char* pKey : {"TRIGGER_SCOPE", "TRIGGER_SCOPE_OWNER", "TRIGGER_SCOPE_CONTROLLER", "TRIGGER_SCOPE_EMPEROR",
+                             "TRIGGER_SCOPE_ALLY", "TRIGGER_SCOPE_THIS", "TRIGGER_SCOPE_CAPITAL_SCOPE",
+                             "TRIGGER_SCOPE_SEA_ZONE", "TRIGGER_THIS", "TRIGGER_NAMED_POLICY", "TRIGGER_NAMED_TECHNOLOGY",
+                             "TRIGGER_NAMED_BUILDING", "TRIGGER_NAMED_GOODS", "TRIGGER_NAMED_TOLERANCE",
+                             "TRIGGER_NAMED_ADVISOR"})
+        if (!keys.count(pKey))
+            asMissing.push_back(pKey);
+    for (const std::string& sKey : asMissing)
+        ADD_FAILURE() << "no words for " << sKey;
+}
+#endif
 
 // A walk of many scopes tests a block's pure lines for all of them at once: what it keeps is
 // what testing each scope alone gives, lines that draw or that the fixture counts (tag) stay

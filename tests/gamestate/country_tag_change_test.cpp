@@ -195,11 +195,17 @@ TEST_F(TagChangeTest, TheHandOverOrderPassesItsTestsWhileAnotherMachinesPlayerLe
     GetGameState().SetController(_a, CGameState::_CONTROLLER_LOCAL_);
     GetGameState().SetController(_c, CGameState::_CONTROLLER_REMOTE_);
 
+    GetGameState().SetInPlay(true);
     GetGameState().ChangeTag(_a, _b);
 
     ASSERT_EQ(1, Posted().GetCount());
     CCommand* pOrder = Posted().GetHead()->GetValue();
     ASSERT_TRUE(pOrder->IsValid());
+    // The host takes it from a client in the running game; the same machine's order to take
+    // the other country of the change is none of the effect's.
+    EXPECT_TRUE(IsSentForALedCountry(*pOrder, static_cast<std::uint32_t>(iMachine)));
+    EXPECT_FALSE(IsSentForALedCountry(CSetControllerCommand(_a, _b, static_cast<std::uint32_t>(iMachine)),
+                                      static_cast<std::uint32_t>(iMachine)));
     pOrder->Execute();
     EXPECT_EQ(_b, GetGameState().FindPlayer(iMachine).GetTag());
     EXPECT_EQ(CGameState::_CONTROLLER_LOCAL_, GetGameState().GetController(_b));
@@ -207,16 +213,72 @@ TEST_F(TagChangeTest, TheHandOverOrderPassesItsTestsWhileAnotherMachinesPlayerLe
     EXPECT_EQ(_c, GetGameState().FindPlayer(iMachine + 1).GetTag());
 }
 
-TEST_F(TagChangeTest, WithoutThePlayerTheComputerPlayersStay)
+TEST_F(TagChangeTest, WithoutAPlayerTheComputerPlayersStayWithTheirTags)
 {
     GetGameState().SetController(_c, CGameState::_CONTROLLER_LOCAL_);
     StartComputerPlayers();
+    CAIPlayer* pPlayerOfA = new CAIPlayer(_a);
+    _pX->SetAI(pPlayerOfA);
+    GetGameState().AddComputerPlayer(pPlayerOfA);
     const std::vector<CAIPlayer*> apBefore = GetGameState().GetComputerPlayers();
+    CAIPlayer* pPlayerOfB = apBefore[0];
     GetGameState().ChangeTag(_a, _b);
     EXPECT_EQ(apBefore, GetGameState().GetComputerPlayers());
-    EXPECT_EQ(apBefore[0], _pY->GetAI());
+    // Each country is led by the computer player of the tag it carries now.
+    EXPECT_EQ(pPlayerOfB, _pX->GetAI());
+    EXPECT_EQ(pPlayerOfA, _pY->GetAI());
     EXPECT_EQ(_c, GetGameState().GetPlayerTag());
     EXPECT_TRUE(Posted().IsEmpty());
+    // A human taking B later discards its computer player, and no country keeps it.
+    GetGameState().DiscardComputerPlayer(pPlayerOfB);
+    EXPECT_EQ(nullptr, _pX->GetAI());
+    EXPECT_EQ(pPlayerOfA, _pY->GetAI());
+}
+
+// The computer players run on the host, and a client's player changes his tag there too: the
+// host's player of the new tag must not lead his country, before or after his machine's order
+// moves him.
+TEST_F(TagChangeTest, AnotherMachinesPlayerMovesAndTheOtherCountryGetsANewComputerPlayer)
+{
+    const std::uint32_t iClient = _pSession->GetMachineId() + 1;
+    GetGameState().AddPlayer(CPlayerRecord("Bea", static_cast<std::int32_t>(iClient), _a, true));
+    GetGameState().SetController(_a, CGameState::_CONTROLLER_REMOTE_);
+    // The host's computer players, for every country but A.
+    GetGameState().StartAI();
+    const std::vector<CAIPlayer*> apBefore = GetGameState().GetComputerPlayers();
+    const auto OfTag = [](const CCountryTag& tag) {
+        std::vector<CAIPlayer*> apOfTag;
+        for (CAIPlayer* pPlayer : GetGameState().GetComputerPlayers())
+            if (pPlayer->GetTag().GetIndex() == tag.GetIndex())
+                apOfTag.push_back(pPlayer);
+        return apOfTag;
+    };
+    ASSERT_EQ(1u, OfTag(_c).size());
+    CAIPlayer* pOtherPlayer = OfTag(_c)[0];
+
+    GetGameState().ChangeTag(_a, _b);
+
+    // The move is the client's to post; the host's own player stays where he is.
+    EXPECT_TRUE(Posted().IsEmpty());
+    EXPECT_EQ(CCountryTag(), GetGameState().GetPlayerTag());
+    const auto ExpectComputerPlayers = [&]() {
+        EXPECT_EQ(apBefore.size(), GetGameState().GetComputerPlayers().size());
+        EXPECT_TRUE(OfTag(_b).empty());
+        ASSERT_EQ(1u, OfTag(_a).size());
+        EXPECT_EQ(_pY->GetAI(), OfTag(_a)[0]);
+        EXPECT_EQ(nullptr, _pX->GetAI());
+        EXPECT_EQ((std::vector<CAIPlayer*>{pOtherPlayer}), OfTag(_c));
+    };
+    ExpectComputerPlayers();
+
+    // The client's order arrives: the controllers follow and nobody else is made or dropped.
+    GetGameState().SetInPlay(true);
+    CSetControllerCommand order(_b, _a, iClient);
+    ASSERT_TRUE(IsSentForALedCountry(order, iClient));
+    order.Execute();
+    EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, GetGameState().GetController(_b));
+    EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, GetGameState().GetController(_a));
+    ExpectComputerPlayers();
 }
 
 TEST_F(TagChangeTest, TagsThatNameNoOtherCountryChangeNothing)

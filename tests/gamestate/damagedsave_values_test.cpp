@@ -4,7 +4,9 @@
 // something else.
 #include "smallworld.h"
 
+#include "country/leader.h"
 #include "country/loan.h"
+#include "database/buildingdatabase.h"
 #include "military/army.h"
 
 #include <string>
@@ -18,6 +20,10 @@ namespace
         void SetUp() override
         {
             CSmallWorldTest::SetUp();
+            // The provinces keep a discovery date for each group.
+            LoadTechnologyGroups("western = 1.0 eastern = 0.8");
+            MakeWorld("SWE = { }\nDAN = { }\nPIR = { }\nNAT = { }\n", 4);
+            GetBuildingDatabase()->Load(*Reader("buildings.txt", "shipyard = { cost = 100 time = 12 }\n"));
             CGameState& state = GetGameState();
             state.SetDate(CDate("1500.3.1"));
             Give(1, "SWE");
@@ -28,8 +34,18 @@ namespace
             CArmy* pArmy = RaiseUnit<CArmy>("SWE", 1, {1000});
             pArmy->GetSubUnit(0)->SetUnitType(_pType);
             pArmy->GetSubUnit(0)->Register(CId(4712, 900), CString());
+            CLeader* pLeader = new CLeader();
+            pLeader->AssignNewId();
+            Country("SWE").AddLeader(pLeader, state.GetDate(), true);
+            pArmy->SetLeader(pLeader);
             StartWar("Swedish-Danish War", {"SWE"}, {"DAN"});
             CPersonIds::SetLeader(70);
+        }
+
+        void TearDown() override
+        {
+            CSmallWorldTest::TearDown();
+            ReleaseBuildingDatabase();
         }
 
         std::string Save()
@@ -99,6 +115,13 @@ TEST_F(DamagedSaveValues, EachDamagedValueIsRefusedOrRepairedWithItsLine)
         return sText;
     };
     const std::string sHugeName(1 << 20, 'W');
+    std::string sLongList = "distribution={";
+    for (int i = 0; i < 100007; ++i)
+        sLongList += "0.500000 ";
+    sLongList += "}";
+    const std::size_t iFirstProvince = sSave.find(sAfterProvince) + sAfterProvince.size() + 1;
+    const std::string sWithShipyard = sSave.substr(0, iFirstProvince) + "    history={\r\n        shipyard=7\r\n    }\r\n" +
+                                      sSave.substr(iFirstProvince);
     const SCase aCases[] = {
         {"negative manpower", Edited(sSave, "\nSWE={", "manpower=4.000000", "manpower=-7"), "manpower=-7 out of range",
          "manpower=-7"},
@@ -131,6 +154,17 @@ TEST_F(DamagedSaveValues, EachDamagedValueIsRefusedOrRepairedWithItsLine)
          "a recruitment of no unit type", "military_construction"},
         {"a recruitment whose regiment is an army's", WithWork(Recruitment("1500.1.1", "SWE", "western_infantry", 77, 1, 4712)),
          "names ids another object holds", "military_construction"},
+        {"a building of a province's history that is neither built nor not", sWithShipyard, "Out of range token: 7",
+         "shipyard"},
+        {"a province's discovery dates of one date for three groups",
+         Edited(sSave, sAfterProvince, "discovery_dates=", "discovery_dates={1460.1.1 }"),
+         "lists 1 dates under discovery_dates for 3 entries", nullptr},
+        {"a distribution of 100,007 numbers for two", Edited(sSave, "\nSWE={", "distribution=", sLongList),
+         "distribution lists 100007 numbers for 2 entries", nullptr},
+        {"a unit's leader that names nothing", Edited(sSave, "NoNameDefined", "id=1\r\n", "id=99999\r\n"),
+         "the unit's leader 99999/38, which names no leader", "id=99999"},
+        {"a regiment of the fixed ids' type 0", Edited(sSave, "regiment={", "idtype=4712", "idtype=0"),
+         "subunit of id 900 of type 0", "regiment={"},
     };
     for (const SCase& item : aCases)
     {

@@ -81,7 +81,7 @@ TEST_F(HistorySetsBundledCountriesTest, HistoryReplaysOntoTheCountryRecordsBothW
     EXPECT_NE(sEmpty, sAtStart);
     EXPECT_EQ(16, france.GetCapital());
     EXPECT_EQ(GetGovernmentDatabase()->Find("feudal_monarchy"), france.GetGovernment());
-    EXPECT_EQ(GetCultureDatabase()->Find("francien"), france.GetPrimaryCulture());
+    EXPECT_EQ(GetCultureDatabase()->Find("Francien"), france.GetPrimaryCulture());
     EXPECT_EQ(GetTechnologyDatabase()->FindGroup("western"), france.GetTechnologyGroup());
     const CPolicy* pQuality = GetPolicyDatabase()->Find("quality_quantity");
     ASSERT_NE(nullptr, pQuality);

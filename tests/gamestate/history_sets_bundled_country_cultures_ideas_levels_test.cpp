@@ -85,7 +85,7 @@ TEST_F(HistorySetsBundledCountryCulturesIdeasLevelsTest, HistoryGivesTheRecordsT
     ASSERT_NE(nullptr, GetTechnologyDatabase()->FindTable("land"));
     ASSERT_GT(GetTechnologyDatabase()->FindTable("land")->GetLevelCount(), 3);
     ASSERT_NE(nullptr, GetIdeaDatabase()->Find("grand_army"));
-    ASSERT_NE(nullptr, GetCultureDatabase()->Find("ruthenian"));
+    ASSERT_NE(nullptr, GetCultureDatabase()->Find("Ruthenian"));
 
     LoadHistory();
     CHistoryDatabase* pDatabase = GetHistoryDatabase();
@@ -107,16 +107,16 @@ TEST_F(HistorySetsBundledCountryCulturesIdeasLevelsTest, HistoryGivesTheRecordsT
     EXPECT_FALSE(Holds(france, "naval_glory"));
     for (const char* pTable : {"land", "naval", "trade", "production", "statecraft"})
         EXPECT_EQ(3, Level(france, pTable)) << pTable;
-    EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("occitan") }), france.GetAcceptedCultures());
+    EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("Occitan") }), france.GetAcceptedCultures());
 
-    EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("ruthenian") }), poland.GetAcceptedCultures());
+    EXPECT_EQ((std::vector<CCulture*>{ GetCultureDatabase()->Find("Ruthenian") }), poland.GetAcceptedCultures());
     EXPECT_TRUE(Holds(poland, "national_conscripts"));
     EXPECT_EQ(2, Level(poland, "land"));
     EXPECT_EQ(1, Level(poland, "naval"));
     EXPECT_EQ(2, Level(poland, "statecraft"));
 
     EXPECT_TRUE(Holds(castile, "deus_vult"));
-    EXPECT_FALSE(Accepts(castile, "andalusian"));
+    EXPECT_FALSE(Accepts(castile, "Andalusian"));
 
     // Back to the beginning and forward again.
     pDatabase->Execute(start, DATE_BEGINNING);
@@ -126,9 +126,9 @@ TEST_F(HistorySetsBundledCountryCulturesIdeasLevelsTest, HistoryGivesTheRecordsT
 
     // Castile accepts the culture of its conquest only after the start; undone, it is gone.
     pDatabase->Execute(start, DATE_NEVER);
-    EXPECT_TRUE(Accepts(castile, "andalusian"));
+    EXPECT_TRUE(Accepts(castile, "Andalusian"));
     pDatabase->Execute(DATE_NEVER, start);
-    EXPECT_FALSE(Accepts(castile, "andalusian"));
+    EXPECT_FALSE(Accepts(castile, "Andalusian"));
     EXPECT_EQ(sAtStart, DescribeAll());
 #endif
 }

@@ -134,7 +134,7 @@ TEST_F(HistorySetsBundledProvincesTest, HistoryReplaysOntoTheProvincesBothWays)
     EXPECT_EQ(CFixedPoint(6), lisboa.GetBaseTax());
     EXPECT_EQ(CFixedPoint(3), lisboa.GetManpower());
     EXPECT_EQ(CFixedPoint(17407), lisboa.GetCitySize());
-    EXPECT_EQ(GetCultureDatabase()->Find("portuguese"), lisboa.GetCulture());
+    EXPECT_EQ(GetCultureDatabase()->Find("Portuguese"), lisboa.GetCulture());
     EXPECT_EQ(GetReligionDatabase()->Find("catholic"), lisboa.GetReligion());
     EXPECT_EQ(GetTradeGoodsDatabase()->Find("wine"), lisboa.GetTradeGoods());
     EXPECT_EQ(CString("Lisboa"), lisboa.GetCapital());

@@ -109,6 +109,7 @@ protected:
         state.SetPlayerTag(CCountryTag());
         state.SetScreen(nullptr);
         state.ClearLoadedGame();
+        state.SetInPlay(false);
         CPersonIds::Reset();
     }
 

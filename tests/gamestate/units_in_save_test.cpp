@@ -1,6 +1,7 @@
 // Armies and navies through a save of the small world: a navy's carried army is written
 // inside the navy's block only and comes back aboard; units a save cannot place, or whose
-// ids are taken, are dropped as data errors; loading is not play.
+// ids are taken, are dropped as data errors; loading is not play; the units the game raises
+// itself go on numbered after a load as in the game that was saved.
 #include "gamestate/smallworld.h"
 
 #include "country/countrytest.h"
@@ -91,6 +92,24 @@ TEST_F(UnitsInSave, ANavyAndTheArmyItCarriesComeBackAsTheyWere)
     EXPECT_EQ(2, pReadNavy->GetNumTransports());
 
     EXPECT_EQ(sFirst, Save("units2"));
+}
+
+TEST_F(UnitsInSave, AUnitTheGameRaisesAfterALoadIsNumberedAsInTheGameThatWasSaved)
+{
+    CUnitType* pFoot = AddCategoryType("foot", 1, "infantry");
+    CUnit* pFirst = Country("SWE").RaiseUnitOfOne(*pFoot, Province(1));
+    Country("SWE").RaiseUnitOfOne(*pFoot, Province(2));
+    // The lowest numbers are free again, but the game goes on above the highest.
+    GetGameState().DeleteUnit(pFirst);
+    Save("raised");
+    const CUnit* pNext = Country("SWE").RaiseUnitOfOne(*pFoot, Province(1));
+    const CId army = pNext->GetId();
+    const CId regiment = pNext->GetSubUnit(0)->GetId();
+
+    ASSERT_TRUE(GetGameState().LoadGame("raised"));
+    const CUnit* pLoaded = Country("SWE").RaiseUnitOfOne(*pFoot, Province(1));
+    EXPECT_EQ(army, pLoaded->GetId());
+    EXPECT_EQ(regiment, pLoaded->GetSubUnit(0)->GetId());
 }
 
 TEST_F(UnitsInSave, UnitsWithoutAPlaceOrWithATakenIdAreDroppedAsDataErrors)

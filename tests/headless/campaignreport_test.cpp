@@ -99,3 +99,86 @@ TEST(CampaignReportTest, TheOwnerOfADayIsThatOfItsLastEntryAndTheMedianTheLowerM
     EXPECT_EQ(2, CCampaignReport::Median({4, 1, 5, 2}));
     EXPECT_EQ(4, CCampaignReport::Median({9, 4, 1, 30, 4}));
 }
+
+TEST(CampaignReportTest, AWarCededSomethingWhenAProvincePassedBetweenItsParticipantsOnItsLastDay)
+{
+    const CCampaignReport::SEndedWar war{PEACE, {"AAA", "BBB"}};
+    struct SWarCase
+    {
+        const char* _pName;
+        std::vector<SOwner> _entries;
+        int _iWithout;
+    };
+    const std::vector<SWarCase> aCases = {
+        {"a cession on the peace day", {{START, "BBB"}, {PEACE, "AAA"}}, 0},
+        {"a change the day after", {{START, "BBB"}, {LATER, "AAA"}}, 1},
+        {"a change to an outsider", {{START, "BBB"}, {PEACE, "CCC"}}, 1},
+        {"an entry of the same owner", {{START, "BBB"}, {PEACE, "BBB"}}, 1},
+        {"no change at all", {{START, "BBB"}}, 1},
+    };
+    for (const SWarCase& test : aCases)
+    {
+        const std::vector<std::vector<SOwner>> aaOwners = {{}, test._entries};
+        EXPECT_EQ(test._iWithout, CCampaignReport::CountWarsWithoutCession(aaOwners, {war})) << test._pName;
+    }
+    // Each war is judged alone: the second, of other sides, ceded nothing.
+    const CCampaignReport::SEndedWar other{PEACE, {"CCC", "DDD"}};
+    EXPECT_EQ(1, CCampaignReport::CountWarsWithoutCession({{}, {{START, "BBB"}, {PEACE, "AAA"}}}, {war, other}));
+}
+
+TEST(CampaignReportTest, OwnerChangesBetweenCountriesAreOldWorldOnesByFiftyYearsAndRebelsHandOverApart)
+{
+    const auto isCountry = [](const std::string& sTag) { return sTag == "AAA" || sTag == "BBB"; };
+    std::vector<std::vector<SOwner>> aaOwners(CCampaignReport::NEW_WORLD_LAST + 1);
+    aaOwners[1] = {{START, "AAA"}, {CDate("1460.3.1"), "BBB"}, {CDate("1499.12.31"), "AAA"}, {CDate("1500.1.1"), "BBB"}};
+    // Through rebel hold: the rebels' hand-over counts apart, the rising not at all.
+    aaOwners[2] = {{START, "AAA"}, {CDate("1651.1.1"), "REB"}, {CDate("1652.1.1"), "BBB"}};
+    // Natives and no owner are no countries.
+    aaOwners[3] = {{START, "NAT"}, {CDate("1700.1.1"), "AAA"}, {CDate("1701.1.1"), "---"}, {CDate("1702.1.1"), "BBB"}};
+    aaOwners[4] = {{START, "AAA"}, {CDate("1650.1.1"), "BBB"}, {CDate("1749.12.31"), "AAA"}};
+    // The New World is left out of the changes between countries; the rebels' hand-over counts everywhere.
+    aaOwners[220] = {{START, "AAA"}, {CDate("1660.1.1"), "BBB"}, {CDate("1661.1.1"), "REB"}, {CDate("1662.1.1"), "AAA"}};
+    // Before the start and after the end nothing counts.
+    aaOwners[5] = {{CDate("1300.1.1"), "AAA"}, {CDate("1400.1.1"), "BBB"}, {CDate("1800.1.1"), "AAA"}};
+
+    const CCampaignReport::SOwnerChanges changes =
+        CCampaignReport::CountOwnerChanges(aaOwners, CDate("1453.5.30"), CDate("1792.12.31"), isCountry);
+    const std::map<int, int> expected = {{1450, 2}, {1500, 1}, {1650, 1}, {1700, 1}};
+    EXPECT_EQ(expected, changes._byPeriod);
+    EXPECT_EQ(2, changes._iFrom1650);
+    EXPECT_EQ(2, changes._iFromRebels);
+}
+
+TEST(CampaignReportTest, RegimentsOfOrdersThatAppearAreBuiltAndThoseThatGoOutsideBattleDisbanded)
+{
+    using SSeen = CCampaignReport::SSubUnitSeen;
+    const std::uint64_t ORDER = static_cast<std::uint64_t>(4712) << 32;
+    const std::uint64_t EVENT = static_cast<std::uint64_t>(30) << 32;
+    // Country 1 is led by a computer player, 2 by a person, 3 is gone.
+    const auto exists = [](int iCountry) { return iCountry != 3; };
+    const auto computerLed = [](int iCountry) { return iCountry == 1; };
+    const std::vector<SSeen> aYesterday = {
+        {EVENT + 1, 1, false, false},       // disbanded
+        {EVENT + 2, 1, false, true},        // lost in its battle
+        {EVENT + 3, 3, false, false},       // gone with its country
+        {EVENT + 4, 2, true, false},        // a ship disbanded
+        {ORDER + 5, 2, false, false},       // stays
+    };
+    const std::vector<SSeen> aToday = {
+        {EVENT + 6, 1, false, false},       // raised by an event
+        {ORDER + 5, 1, false, false},       // the same regiment under another country
+        {ORDER + 7, 1, false, false},       // built by the computer player
+        {ORDER + 8, 2, true, false},        // a ship built by the person
+        {ORDER + 9, 1, true, true},         // a ship built by the computer player, in battle at once
+    };
+    CCampaignReport::SSubUnitCounts counts;
+    CCampaignReport::CountSubUnitChanges(aYesterday, aToday, exists, computerLed, counts);
+    EXPECT_EQ(1, counts._iRegimentsBuilt);
+    EXPECT_EQ(2, counts._iShipsBuilt);
+    EXPECT_EQ(1, counts._iRaised);
+    EXPECT_EQ(2, counts._iBuiltByComputer);
+    EXPECT_EQ(1, counts._iRegimentsDisbanded);
+    EXPECT_EQ(2, counts._iRegimentsLost);
+    EXPECT_EQ(1, counts._iShipsDisbanded);
+    EXPECT_EQ(0, counts._iShipsLost);
+}

@@ -68,13 +68,14 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
     const std::string sPort = std::to_string(iPort);
     fs::create_directories(_root);
     const fs::path script = _root / "players.txt";
-    // Machine 3 (the first client) leads Sweden from the first day and sets its sliders; on day
-    // 36 he moves to Scotland, handing Sweden back to the computer, and sets Scotland's.
+    // Machine 3's player (the first client's) leads Sweden from the first day and sets its
+    // sliders; on day 36 the host moves him to Scotland, handing Sweden back to the computer
+    // (a client changes no country's hands in a running game), and he sets Scotland's.
     std::ofstream(script)
         << "0 host addplayer={ name=\"Cid\" machineid=3 value=yes }\n"
-           "1 3 set_controller={ machineid=3 country=\"SWE\" }\n"
+           "1 host set_controller={ machineid=3 country=\"SWE\" }\n"
            "6 3 change_investment={ country=\"SWE\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n"
-           "36 3 set_controller={ machineid=3 country=\"SCO\" other=\"SWE\" }\n"
+           "36 host set_controller={ machineid=3 country=\"SCO\" other=\"SWE\" }\n"
            "45 3 change_investment={ country=\"SCO\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n";
     auto arguments = [&](const std::string& sMode, const std::string& sAddress)
     {

@@ -101,9 +101,13 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     const fs::path hostScript = _root / "host-script.txt";
     const fs::path forgerScript = _root / "forger-script.txt";
     // Sweden declares war on Denmark; once its diplomats' pause is over it asks for a white
-    // peace, which the authority accepts in Denmark's name on the same day.
+    // peace, which the authority accepts in Denmark's name on the same day. A player of a
+    // machine that is not connected leads Sweden, so that no computer player sends its
+    // diplomats to Denmark in between (an embargo would start the pause again).
     std::ofstream(hostScript)
-        << "1 host setdifficulty={ difficulty=4 }\n"
+        << "0 host addplayer={ name=\"Ann\" machineid=9 value=yes }\n"
+           "1 host set_controller={ machineid=9 country=\"SWE\" }\n"
+           "1 host setdifficulty={ difficulty=4 }\n"
            "2 host diplomaticactioncommand={ declarewar={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.5.31\" "
            "value=yes } }\n"
            "36 host diplomaticactioncommand={ requestpeace={ type=0 actor=\"SWE\" recipient=\"DAN\" date=\"1453.7.4\" "
@@ -432,16 +436,17 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 19;
+    constexpr int TAKEOVER_DAYS = 24;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
     const std::string sHost = "127.0.0.1:" + sPort;
     // The host's player leads Sweden, the player of the client admitted first (machine 2)
-    // Denmark, so that no computer player moves either; machine 3 then tries to take the
-    // host's and the other client's countries, to hand Denmark back to the computer while
-    // moving to Scotland, to hand Denmark back in machine 2's name, to add a player named as
-    // Denmark's, and to give Sweden's orders.
+    // Denmark, so that no computer player moves either; machine 3's player Cid leads nothing.
+    // Machine 3 then tries to take the host's and the other client's countries, to hand
+    // Denmark back to the computer while moving to Scotland, to hand Denmark back in machine
+    // 2's name, to add a player named as Denmark's, and to give Sweden's orders; then to take
+    // the computer's Castile, disband its army (86) and hand it back.
     fs::create_directories(_root);
     const fs::path script = _root / "takeover.txt";
     std::ofstream(script)
@@ -449,13 +454,17 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
            "1 host set_controller={ machineid=1 country=\"SWE\" }\n"
            "0 host addplayer={ name=\"Bea\" machineid=2 value=yes }\n"
            "1 host set_controller={ machineid=2 country=\"DAN\" }\n"
+           "0 host addplayer={ name=\"Cid\" machineid=3 value=yes }\n"
            "3 3 set_controller={ machineid=3 country=\"SWE\" }\n"
            "3 3 set_controller={ machineid=3 country=\"DAN\" other=\"FRA\" }\n"
            "3 3 set_controller={ machineid=3 country=\"SCO\" other=\"DAN\" }\n"
            "3 3 set_controller={ machineid=2 country=\"---\" other=\"DAN\" }\n"
            "3 3 addplayer={ name=\"Bea\" machineid=3 value=yes }\n"
            "4 3 change_maintenance={ country=\"SWE\" land_maintenance=0 naval_maintenance=0 }\n"
-           "4 3 change_maintenance={ country=\"FRA\" land_maintenance=-50 naval_maintenance=0.5 }\n";
+           "4 3 change_maintenance={ country=\"FRA\" land_maintenance=-50 naval_maintenance=0.5 }\n"
+           "5 3 set_controller={ machineid=3 country=\"CAS\" }\n"
+           "6 3 disband_unit={ unit={ id=86 idtype=43 } }\n"
+           "7 3 set_controller={ machineid=3 country=\"---\" other=\"CAS\" }\n";
     std::vector<std::string> asHost = Arguments("--host", sPort, TAKEOVER_DAYS);
     asHost.insert(asHost.end(), {"--clients", "2", "--commands", script.string()});
     std::vector<std::string> asClient = Arguments("--client", sHost, TAKEOVER_DAYS);
@@ -463,7 +472,7 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
     // The machines computed the same days and saved the same game: every byte but the second
-    // line, which names each machine's own player's country. On the last day (1453.6.18) an
+    // line, which names each machine's own player's country. On the last day (1453.6.23) an
     // event fires for a computer-led country (seed 11), and the computer's answer executes
     // after that day: every machine saves it pending. Which day has one follows every draw
     // before it, the computer players' included: a change of their rules can move it.
@@ -491,16 +500,30 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     }
     std::sort(asClientPlayers.begin(), asClientPlayers.end());
     EXPECT_EQ((std::vector<std::string>{"player=\"---\"", "player=\"DAN\""}), asClientPlayers);
-    // Each forged order reached the host and went no further, so no machine executed one: the
-    // takeovers and the spoofed name fail the order's own test, the orders for Sweden and for
-    // France (a slider out of range) the sender check, which comes first.
+    // Each forged order reached the host and went no further, so no machine executed one: a
+    // client changes no country's hands in a running game, so the sender check, which comes
+    // first, refuses every set_controller, the orders for Sweden, France (a slider out of
+    // range) and Castile; the spoofed name fails the order's own test. Each is told once.
     const std::string sNetwork = ReadFile(_root / "host" / "logs" / "headless_network.log");
-    EXPECT_EQ(3u, CountOf(sNetwork, "COMMAND LOST! 849;")) << sNetwork;
+    EXPECT_EQ(0u, CountOf(sNetwork, "COMMAND LOST! 849;")) << sNetwork;
     EXPECT_EQ(1u, CountOf(sNetwork, "COMMAND LOST! 865;")) << sNetwork;
     EXPECT_EQ(0u, CountOf(sNetwork, "COMMAND LOST! 646;")) << sNetwork;
     EXPECT_EQ(2u, CountOf(sNetwork, "Command 646 refused from machine 3")) << sNetwork;
-    // The hand-back in machine 2's name is refused by its sender, so Denmark stays its player's.
-    EXPECT_EQ(1u, CountOf(sNetwork, "Command 849 refused from machine 3")) << sNetwork;
+    EXPECT_EQ(6u, CountOf(sNetwork, "Command 849 refused from machine 3")) << sNetwork;
+    EXPECT_EQ(1u, CountOf(sNetwork, "Command 840 refused from machine 3")) << sNetwork;
+    // Castile's army stands, and Castile stayed the computer's, on every machine.
+    for (const char* pName : {"host", "first", "second"})
+    {
+        std::string sSave = Save(pName);
+        std::erase(sSave, '\r');
+        const std::size_t iCastile = sSave.find("\nCAS={");
+        ASSERT_NE(std::string::npos, iCastile) << pName;
+        const std::string sCastile = sSave.substr(iCastile, sSave.find("\n}", iCastile) - iCastile);
+        EXPECT_NE(std::string::npos, sCastile.find("    army={\n        id={\n            id=86\n            idtype=43\n"))
+            << pName;
+        const std::string sAi = ReadFile(_root / pName / "logs" / "headless_ai.log");
+        EXPECT_EQ(std::string::npos, sAi.find("control Castile")) << pName;
+    }
     for (const char* pName : {"host", "first", "second"})
     {
         const std::string sErrors = ErrorLogLines::Join(ErrorLogLines::Find(_root / pName / "logs", Output(pName)));
@@ -513,10 +536,12 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
 // A client that floods the host with what it may not give: two hundred more players for its
 // machine, chat lines with control characters and colour markers, an empty army of its
 // country in a Danish province, three hundred acknowledgements, refused tutorial pages with
-// names of 16 KiB. The host keeps one player per machine, refuses what no sender of the game
-// sends, logs a bounded number of refusals and sums up the rest, and every machine plays the
-// same days; the client's empty army in its own country's province is made everywhere. The
-// days run on well past the flood, so that all of it reaches the host before the game ends.
+// names of 16 KiB, three hundred countries taken and handed back in the running game. The
+// host keeps one player per machine, refuses what no sender of the game sends, logs a bounded
+// number of refusals and sums up the rest, makes no computer player for the toggles, and every
+// machine plays the same days; the client's empty army in its own country's province is made
+// everywhere. The days run on well past the flood, so that all of it reaches the host before
+// the game ends.
 TEST_F(HeadlessNetworkTest, AFloodingClientIsRefusedInBoundsAndTheOthersPlayTheSameDays)
 {
     constexpr int FLOOD_DAYS = 40;
@@ -533,7 +558,10 @@ TEST_F(HeadlessNetworkTest, AFloodingClientIsRefusedInBoundsAndTheOthersPlayTheS
                  "0 host addplayer={ name=\"Bea\" machineid=2 value=yes }\n"
                  "1 host set_controller={ machineid=2 country=\"DAN\" }\n"
                  "1 3 addplayer={ name=\"Eve\" machineid=3 value=yes }\n"
-                 "2 3 set_controller={ machineid=3 country=\"SCO\" }\n";
+                 "2 host set_controller={ machineid=3 country=\"SCO\" }\n";
+        for (int i = 0; i < 300; ++i)
+            lines << "4 3 set_controller={ machineid=3 country=\"" << (i % 2 == 0 ? "CAS" : "SCO") << "\" other=\""
+                  << (i % 2 == 0 ? "SCO" : "CAS") << "\" }\n";
         for (int i = 0; i < 200; ++i)
             lines << "4 3 addplayer={ name=\"Eve" << i << "\" machineid=3 value=yes }\n";
         for (const char* pText : {"\x1b[31mred", "bell\x07", "\xA7Rcoloured", "del\x7F"})
@@ -569,11 +597,15 @@ TEST_F(HeadlessNetworkTest, AFloodingClientIsRefusedInBoundsAndTheOthersPlayTheS
     const std::size_t iTold = CountOf(sNetwork, "refused from machine 3") + CountOf(sNetwork, "COMMAND LOST!");
     EXPECT_EQ(20u, iTold) << sNetwork.substr(0, 4000);
     EXPECT_EQ(1u, CountOf(sNetwork, "Machine 3: further refused commands are only counted"));
-    // 200 players, 4 chat lines, 30 tutorial pages and the army in Denmark: the rest counted.
+    // 300 toggles, 200 players, 4 chat lines, 30 tutorial pages and the army in Denmark: the
+    // rest counted.
     std::size_t iCounted = 0;
     for (std::size_t iAt = sNetwork.find("Machine 3: "); iAt != std::string::npos; iAt = sNetwork.find("Machine 3: ", iAt + 1))
         iCounted += static_cast<std::size_t>(std::atoi(sNetwork.c_str() + iAt + 11));
-    EXPECT_EQ(235u, iTold + iCounted) << iTold << " told, " << iCounted << " counted";
+    EXPECT_EQ(535u, iTold + iCounted) << iTold << " told, " << iCounted << " counted";
+    // Castile stayed the computer's all along: no computer player was made or discarded.
+    for (const char* pName : {"host", "first", "second"})
+        EXPECT_EQ(std::string::npos, ReadFile(_root / pName / "logs" / "headless_ai.log").find("control Castile")) << pName;
     EXPECT_LT(sNetwork.size(), 2u * 1024 * 1024);
     // No line of any machine's logs quotes a 16 KiB name whole.
     for (const char* pName : {"host", "first", "second"})

@@ -721,7 +721,8 @@ TEST_F(HeadlessRunTest, AClean1600sSaveLoadsWithoutAnErrorAndADamagedOneEndsTheR
 // take the junior country over when the senior owns more provinces than the junior, with a
 // chance of ten per point of stability and ten for luck; the bundled Poland owns fewer than
 // Lithuania. The save of the first day is arranged so that it may: two Lithuanian provinces
-// are Poland's, Poland has three points of stability and luck, and its ruler took the throne
+// are Poland's, Poland has three points of stability and luck (and may move no policy slider
+// for a while, which its computer player would pay a point for), and its ruler took the throne
 // in year 2, so that the death check, whose chance grows with the years of a reign, takes him
 // within weeks. Of the seeds, the first under which Lithuania is inherited is played twice.
 TEST_F(HeadlessRunTest, AJuniorOfAPersonalUnionIsInheritedWhenTheSeniorsRulerDies)
@@ -745,6 +746,7 @@ TEST_F(HeadlessRunTest, AJuniorOfAPersonalUnionIsInheritedWhenTheSeniorsRulerDie
         sSave = ReplaceValues(sSave, pProvince, "\n    controller=", "\"POL\"");
     }
     sSave = ReplaceValues(sSave, "\nPOL={", "\n    stability=", "3.000000");
+    sSave = ReplaceValues(sSave, "\nPOL={", "\n    last_policy_change=", "1460.1.1");
     const std::size_t iPoland = sSave.find("\nPOL={");
     const std::size_t iStability = sSave.find("\n    stability=", iPoland);
     sSave.insert(sSave.find('\n', iStability + 1) + 1, "    luck=yes\r\n");

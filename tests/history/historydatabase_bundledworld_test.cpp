@@ -100,7 +100,7 @@ TEST_F(CHistoryTest, BundledWorldHistoryLoadsCleanlyAndReplaysToTheSameState)
     EXPECT_GT(pDatabase->GetActiveWars().GetCount(), 0);
     EXPECT_FALSE(_pWorld->GetDiplomacy()->GetRelations().empty());
     EXPECT_EQ(_pWorld->GetProvince(1)->GetOwner(), CString("POR"));
-    EXPECT_EQ(_pWorld->GetProvince(1)->GetCulture(), CString("portuguese"));
+    EXPECT_EQ(_pWorld->GetProvince(1)->GetCulture(), CString("Portuguese"));
     EXPECT_EQ(_pWorld->GetProvince(1)->GetTownName(), CString("Lisboa"));
     EXPECT_EQ(_pWorld->GetCountry(_pWorld->FindCountryIndex("FRA"))->GetCapital(), 16);
     // A discovered_by that names neither a group nor a country is kept under no group.

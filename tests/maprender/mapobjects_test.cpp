@@ -445,6 +445,20 @@ TEST_F(CMapObjectsTest, ASelectedMovingUnitShowsItsArrowWhichAdvancesAndGoes)
     EXPECT_NE(nullptr, pArrow->GetSegments()[1]->GetHead());
     EXPECT_EQ(0, pArrow->GetProgress());
 
+    // A route as a move order installs it: its first leg ends where the unit stands. That leg
+    // has no segment, and walking it fills nothing.
+    army.SetPath({1, 2, 1}, true);
+    ASSERT_NE(nullptr, units.GetMoveArrow(&army));
+    EXPECT_EQ(2u, units.GetMoveArrow(&army)->GetSegments().size());
+    _pMap->AdvanceMoveArrow(army, 100, true);
+    _pMap->FinishMoveArrowLeg(army);
+    EXPECT_EQ(0, units.GetMoveArrow(&army)->GetProgress());
+    for (CArrowSegment* pSegment : units.GetMoveArrow(&army)->GetSegments())
+        EXPECT_TRUE(pSegment->IsVisible());
+    army.SetPath({2, 1}, true);
+    pArrow = units.GetMoveArrow(&army);
+    ASSERT_NE(nullptr, pArrow);
+
     // The day's walk: the leg's percent, then the leg passed and ended.
     struct SDay
     {

@@ -253,15 +253,7 @@ TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
         Manager().DailyUpdate(nullptr);
     ASSERT_EQ(1u, Manager().GetCombats().size());
 
-    const auto Save = [this] {
-        CByteBuffer buffer;
-        {
-            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
-            writer.WriteObject(_KEYWORD_COMBAT_, Manager());
-        }
-        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-    };
-    const std::string sSaved = Save();
+    const std::string sSaved = SavedCombats();
     const std::uint32_t iState = GetGlobalRandom().GetState();
     // The regiments as they stand on day 3 (a save holds them with their units).
     std::vector<std::pair<CFixedPoint, CFixedPoint>> aStanding;
@@ -300,7 +292,7 @@ TEST_F(CombatTest, ABattleSavedOnDayThreeGoesOnAsIfNeverSaved)
         pReader->ReadObject(Manager());
     }
     ASSERT_EQ(1u, Manager().GetCombats().size());
-    EXPECT_EQ(sSaved, Save());
+    EXPECT_EQ(sSaved, SavedCombats());
     EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetBattle());
     EXPECT_EQ(Manager().GetCombats().front(), Province(2).GetBattle());
     EXPECT_EQ(aiFirst, PlayOn());
@@ -355,15 +347,7 @@ TEST_F(CombatTest, ADamagedSavedCombatIsLoggedWithItsLineAndRepairedOrRefused)
     CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000});
     Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
     ASSERT_NE(nullptr, Province(2).GetSiege());
-    const auto Save = [this] {
-        CByteBuffer buffer;
-        {
-            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
-            writer.WriteObject(_KEYWORD_COMBAT_, Manager());
-        }
-        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-    };
-    const std::string sSaved = Save();
+    const std::string sSaved = SavedCombats();
     // The siege's block, its indentation and its line end included.
     ASSERT_NE(std::string::npos, sSaved.find("siege_combat={"));
     const std::size_t iSiege = sSaved.rfind('\n', sSaved.find("siege_combat={")) + 1;
@@ -411,18 +395,56 @@ TEST_F(CombatTest, ADamagedSavedCombatIsLoggedWithItsLineAndRepairedOrRefused)
         SCOPED_TRACE(item.pWhat);
         Manager().Reset();
         pSwedes->ClearSiege();
-        _pLog->Clear();
-        {
-            std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", item.sText);
-            pReader->ReadStatement();
-            pReader->ReadObject(Manager());
-        }
-        const std::string sErrors = Logged(_LOG_ERROR_) + Logged(_LOG_QUENDRAVEL_ERROR_);
+        const std::string sErrors = ReadSavedCombats(item.sText);
         EXPECT_NE(std::string::npos, sErrors.find(item.pLogged)) << sErrors << item.sText;
         EXPECT_NE(std::string::npos, sErrors.find(" line ")) << sErrors;
         ASSERT_EQ(1u, Manager().GetCombats().size());
         EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetSiege());
-        EXPECT_NE(std::string::npos, Save().find(item.pWritten)) << Save();
+        EXPECT_NE(std::string::npos, SavedCombats().find(item.pWritten)) << SavedCombats();
+    }
+}
+
+// A battle's line names each regiment's place: a place outside the line or a regiment that
+// does not exist is logged with its line and left out, and the rest of the battle reads.
+TEST_F(CombatTest, ADamagedPlaceInABattlesLineIsLoggedWithItsLineAndLeftOut)
+{
+    CArmy* pDanes = Raise<CArmy>("DAN", 2, {1000, 800});
+    CArmy* pSwedes = Raise<CArmy>("SWE", 2, {1000, 900});
+    Manager().OnUnitEnteredProvince(pSwedes, &Province(2));
+    Manager().DailyUpdate(nullptr);
+    ASSERT_EQ(1u, Manager().GetCombats().size());
+    const std::string sSaved = SavedCombats();
+    // The attacker's first place in its front: "<place>={" and the regiment's id number.
+    const std::size_t iFront = sSaved.find("front={");
+    ASSERT_NE(std::string::npos, iFront) << sSaved;
+    const std::size_t iPlace = sSaved.find_first_not_of(" \t\r\n", sSaved.find('\n', iFront));
+    const std::size_t iEquals = sSaved.find("={", iPlace);
+    const std::size_t iNumber = sSaved.find("id=", iEquals) + 3;
+    const std::size_t iNumberEnd = sSaved.find_first_of("\r\n", iNumber);
+    const auto Replaced = [&](std::size_t iAt, std::size_t iEnd, const std::string& sTo) {
+        return sSaved.substr(0, iAt) + sTo + sSaved.substr(iEnd);
+    };
+    const struct
+    {
+        const char* pWhat;
+        std::string sText;
+        const char* pLogged;
+    } aCases[] = {
+        {"a place past the line", Replaced(iPlace, iEquals, "99999"), "line position 99999 of regiment"},
+        {"a place before the line", Replaced(iPlace, iEquals, "-7"), "line position -7 of regiment"},
+        {"a regiment that does not exist", Replaced(iNumber, iNumberEnd, "77777"), "regiment 77777/4713 at line position"},
+    };
+    for (const auto& item : aCases)
+    {
+        SCOPED_TRACE(item.pWhat);
+        Manager().Reset();
+        pSwedes->SetRetreat(false);
+        pDanes->SetRetreat(false);
+        const std::string sErrors = ReadSavedCombats(item.sText);
+        EXPECT_NE(std::string::npos, sErrors.find(item.pLogged)) << sErrors << item.sText;
+        EXPECT_NE(std::string::npos, sErrors.find(" line ")) << sErrors;
+        ASSERT_EQ(1u, Manager().GetCombats().size());
+        EXPECT_EQ(Manager().GetCombats().front(), pSwedes->GetBattle());
     }
 }
 

@@ -40,6 +40,29 @@ protected:
 
     CCombatManager& Manager() { return GetGameState().GetCombatManager(); }
 
+    // The combats of the text read into the manager: the error lines that reading logged.
+    std::string ReadSavedCombats(const std::string& sText)
+    {
+        _pLog->Clear();
+        {
+            std::unique_ptr<CPersistentReader> pReader = Reader("combat.txt", sText);
+            pReader->ReadStatement();
+            pReader->ReadObject(Manager());
+        }
+        return Logged(_LOG_ERROR_) + Logged(_LOG_QUENDRAVEL_ERROR_);
+    }
+
+    // The combats as a save writes them, in the text form.
+    std::string SavedCombats()
+    {
+        CByteBuffer buffer;
+        {
+            CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+            writer.WriteObject(_KEYWORD_COMBAT_, Manager());
+        }
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    }
+
     // A unit whose regiments or ships carry ids, as the lines and the save name them.
     template <typename TUnit>
     TUnit* Raise(const char* pCountry, int iProvince, std::initializer_list<std::int32_t> aiStrengths)

@@ -1,9 +1,12 @@
 // Where the builders put a record: the in-game rule adds the element's position to the anchor,
 // the front end's replaces it; both hang the box 64 pixels below the anchor in the upper four
-// fifths of the screen and raise it onto the anchor below that, exactly one of the two.
+// fifths of the screen and raise it onto the anchor below that, exactly one of the two. The
+// element's screen position climbs through its windows and the list box of its row.
 #include <gtest/gtest.h>
 
 #include "gui/fixedwindow.h"
+#include "gui/listbox.h"
+#include "gui/listentry.h"
 #include "guiharness.h"
 #include "outliner/tooltipplacement.h"
 
@@ -99,4 +102,41 @@ TEST(TooltipPlacementTest, AWindowsChildStandsWhereItsWindowsPutIt)
     EXPECT_EQ(CPoint16(705, 556), GetElementScreenPosition(&harness.Manager(), *pDeep));
     // Without a manager, what the element says.
     EXPECT_EQ(CPoint16(10, 20), GetElementScreenPosition(nullptr, *pNear));
+}
+
+TEST(TooltipPlacementTest, AListRowsElementStandsWhereItsListBoxAndItsWindowPutIt)
+{
+    guiharness::CGuiHarness harness;
+    harness.AddSprite("tip_button", 1, 16, 16);
+    harness.ReadGui("guiTypes = { windowType = { name = \"tip_panel\" position = { x = 600 y = 500 } size = { x = 300 y = 200 }"
+                    " listBoxType = { name = \"tip_list\" position = { x = 20 y = 30 } size = { x = 200 y = 100 }"
+                    " borderSize = { x = 2 y = 2 } } }"
+                    " windowType = { name = \"tip_row\" size = { x = 180 y = 20 }"
+                    " guiButtonType = { name = \"tip_row_button\" position = { x = 5 y = 3 } quadTextureSprite = \"tip_button\" } } }");
+    CWindow* pPanel = harness.Manager().CreateWindow("tip_panel", nullptr);
+    ASSERT_NE(nullptr, pPanel);
+    auto* pList = dynamic_cast<CListBox*>(pPanel->FindListBox(CString("tip_list")));
+    ASSERT_NE(nullptr, pList);
+    pPanel->Show();
+    for (int i = 0; i < 3; ++i)
+        pList->AddRow(new CListEntry(&harness.Manager(), &harness.Scene(), CString("tip_row")), true);
+    pList->Refresh();
+    // The window, the list in it, its border, the rows above, the button in its row.
+    int iRow = 0;
+    for (const CListEntry* pRow : pList->GetRows())
+    {
+        ASSERT_NE(nullptr, pRow->GetWindow());
+        const CGuiElement* pButton = pRow->GetWindow()->FindButton("tip_row_button");
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_EQ(CPoint16(600 + 20 + 2, 500 + 30 + 2 + 20 * iRow), GetElementScreenPosition(&harness.Manager(), *pRow->GetWindow()))
+            << iRow;
+        EXPECT_EQ(CPoint16(600 + 20 + 2 + 5, 500 + 30 + 2 + 20 * iRow + 3), GetElementScreenPosition(&harness.Manager(), *pButton))
+            << iRow;
+        ++iRow;
+    }
+    // Moved with its window, the rows go along.
+    pPanel->SetPosition(100, 50);
+    const CListEntry* pFirst = *pList->GetRows().begin();
+    EXPECT_EQ(CPoint16(100 + 20 + 2 + 5, 50 + 30 + 2 + 3),
+              GetElementScreenPosition(&harness.Manager(), *pFirst->GetWindow()->FindButton("tip_row_button")));
 }

@@ -41,18 +41,30 @@ inline std::string Chunk(const std::string& sTag, const std::string& sData)
     return sTag + U32(static_cast<std::uint32_t>(sData.size())) + sData + sPad;
 }
 
-// An animated cursor of the frames, with the header's flags; an odd-sized chunk of names
+// Four-byte values one after another, the body of a "rate" or "seq " chunk.
+inline std::string U32s(const std::vector<std::uint32_t>& aiValues)
+{
+    std::string sValues;
+    for (const std::uint32_t iValue : aiValues)
+        sValues += U32(iValue);
+    return sValues;
+}
+
+// An animated cursor of the frames, with the header's flags, rate (jiffies) and step count
+// (the frame count for 0), and more chunks after the frames; an odd-sized chunk of names
 // comes first, as writers put them.
-inline std::string MakeAnimation(const std::vector<std::string>& asFrames, std::uint32_t iFlags = 1)
+inline std::string MakeAnimation(const std::vector<std::string>& asFrames, std::uint32_t iFlags = 1,
+                                 std::uint32_t iRate = 10, const std::string& sMoreChunks = std::string(),
+                                 std::uint32_t iSteps = 0)
 {
     const auto iFrames = static_cast<std::uint32_t>(asFrames.size());
-    const std::string sHeader = U32(36) + U32(iFrames) + U32(iFrames) + U32(0) + U32(0) + U32(0) + U32(0) + U32(10)
-        + U32(iFlags);
+    const std::string sHeader = U32(36) + U32(iFrames) + U32(iSteps != 0 ? iSteps : iFrames) + U32(0) + U32(0) + U32(0)
+        + U32(0) + U32(iRate) + U32(iFlags);
     std::string sFrames = "fram";
     for (const std::string& sFrame : asFrames)
         sFrames += Chunk("icon", sFrame);
     const std::string sForm = "ACON" + Chunk("LIST", "INFOINAM" + U32(3) + "abc") + Chunk("anih", sHeader)
-        + Chunk("LIST", sFrames);
+        + Chunk("LIST", sFrames) + sMoreChunks;
     return Chunk("RIFF", sForm);
 }
 } // namespace CursorTest

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursorbytes.h"
@@ -76,12 +77,13 @@ TEST(CursorFileTest, RefusesWhatDoesNotFit)
     EXPECT_TRUE(file.GetPixels().empty());
 }
 
-TEST(CursorFileTest, AnAnimatedCursorGivesItsFirstFrame)
+TEST(CursorFileTest, AnAnimatedCursorGivesEveryFrameAndTheStepsItShowsThemIn)
 {
     // The second frame: one white pixel, its hot spot elsewhere.
     const std::string sSecond = MakeCursor(1, 1, 32, "", std::string("\xFF\xFF\xFF\xFF", 4), std::string(4, '\0'), 0, 0);
     CCursorFile file;
     ASSERT_TRUE(Parse(file, MakeAnimation({Cursor32(), sSecond})));
+    // What a still cursor is asked for is the first frame's.
     EXPECT_EQ(file.GetWidth(), 2);
     EXPECT_EQ(file.GetHeight(), 2);
     EXPECT_EQ(file.GetHotSpotX(), 1);
@@ -89,6 +91,37 @@ TEST(CursorFileTest, AnAnimatedCursorGivesItsFirstFrame)
     CCursorFile still;
     ASSERT_TRUE(Parse(still, Cursor32()));
     EXPECT_EQ(file.GetPixels(), still.GetPixels());
+    ASSERT_EQ(1u, still.GetSteps().size());
+    ASSERT_EQ(2u, file.GetFrames().size());
+    EXPECT_EQ(1, file.GetFrames()[1]._iWidth);
+    EXPECT_EQ(std::vector<std::uint8_t>({0xFF, 0xFF, 0xFF, 0xFF}), file.GetFrames()[1]._aPixels);
+
+    // The steps: frame order at the header's rate, or the sequence's order at each step's rate.
+    struct SCase
+    {
+        const char* pWhat;
+        std::uint32_t iRate;
+        std::string sChunks;
+        std::uint32_t iSteps;
+        std::vector<std::pair<int, int>> aExpected;   // frame, jiffies
+    };
+    const SCase aCases[] = {
+        {"header rate", 10, "", 0, {{0, 10}, {1, 10}}},
+        {"no rate counts as one jiffy", 0, "", 0, {{0, 1}, {1, 1}}},
+        {"a rate a step", 10, Chunk("rate", U32s({5, 30})), 0, {{0, 5}, {1, 30}}},
+        {"a sequence", 8, Chunk("seq ", U32s({1, 0, 1})), 3, {{1, 8}, {0, 8}, {1, 8}}},
+        {"a sequence with its rates, the missing one the header's", 8,
+         Chunk("seq ", U32s({1, 1, 0})) + Chunk("rate", U32s({2, 3})), 3, {{1, 2}, {1, 3}, {0, 8}}},
+        {"a sequence longer than the header counts", 8, Chunk("seq ", U32s({1, 0, 1})), 2, {{1, 8}, {0, 8}}},
+    };
+    for (const SCase& c : aCases)
+    {
+        ASSERT_TRUE(Parse(file, MakeAnimation({Cursor32(), sSecond}, 1, c.iRate, c.sChunks, c.iSteps))) << c.pWhat;
+        std::vector<std::pair<int, int>> aSteps;
+        for (const CCursorFile::SStep& step : file.GetSteps())
+            aSteps.emplace_back(step._iFrame, step._iJiffies);
+        EXPECT_EQ(c.aExpected, aSteps) << c.pWhat;
+    }
 }
 
 TEST(CursorFileTest, RefusesAnimationsThatDoNotFitOrHoldNoIconFrame)
@@ -101,6 +134,10 @@ TEST(CursorFileTest, RefusesAnimationsThatDoNotFitOrHoldNoIconFrame)
     EXPECT_FALSE(Parse(file, MakeAnimation({Cursor32()}, 0)));
     EXPECT_FALSE(Parse(file, MakeAnimation({})));
     EXPECT_FALSE(Parse(file, MakeAnimation({sGood})));
+    // A step that names no frame, and a sequence of no step.
+    EXPECT_FALSE(Parse(file, MakeAnimation({Cursor32(), Cursor32()}, 1, 10, Chunk("seq ", U32s({0, 2})), 2)));
+    EXPECT_FALSE(Parse(file, MakeAnimation({Cursor32(), Cursor32()}, 1, 10, Chunk("seq ", ""), 2)));
+    EXPECT_TRUE(file.GetFrames().empty());
     // A chunk that claims more than its form holds.
     std::string sLong = sGood;
     sLong[12 + 7] = '\x7F';

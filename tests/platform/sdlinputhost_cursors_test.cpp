@@ -1,6 +1,7 @@
 // The input host's cursors from files, through the window mouse that loads them: a file that
 // reads is a cursor also where the display can show none (no video, or the offscreen driver,
-// which makes no cursors); only a file that is missing or broken is reported.
+// which makes no cursors); only a file that is missing or broken is reported; an animated
+// cursor goes round its steps at their rates from when it was shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,43 @@ TEST_P(SdlInputHostCursors, OnlyMissingOrBrokenFilesAreReported)
     EXPECT_EQ(std::string::npos, sLog.find("moving.ani")) << sLog;
     EXPECT_NE(std::string::npos, sLog.find("Error loading cursor: " + _folder.Join("broken.cur"))) << sLog;
     EXPECT_NE(std::string::npos, sLog.find("Error loading cursor: " + _folder.Join("missing.cur"))) << sLog;
+}
+
+TEST_P(SdlInputHostCursors, AnAnimatedCursorGoesRoundItsStepsFromWhenItWasShown)
+{
+    // Three steps of 6, 12 and 6 jiffies: 0.1 s, 0.2 s and 0.1 s, a round of 0.4 s.
+    _folder.Put("steps.ani", CursorTest::MakeAnimation({CursorTest::Cursor32(), CursorTest::Cursor32()}, 1, 10,
+                                                       CursorTest::Chunk("seq ", CursorTest::U32s({0, 1, 0}))
+                                                           + CursorTest::Chunk("rate", CursorTest::U32s({6, 12, 6})),
+                                                       3));
+    CSdlInputHost host;
+    CWindowMouse mouse(host, nullptr, false);
+    mouse.LoadCursors({_folder.Join("still.cur").c_str(), _folder.Join("steps.ani").c_str()});
+    mouse.SetCursor(1);
+    EXPECT_EQ(0, host.GetShownStep());
+    const struct
+    {
+        double fSeconds;
+        int iStep;
+    } aTimes[] = {{100.0, 0}, {100.05, 0}, {100.12, 1}, {100.29, 1}, {100.31, 2}, {100.41, 0}, {101.0, 1}};
+    for (const auto& at : aTimes)
+    {
+        host.AnimateCursor(at.fSeconds);
+        EXPECT_EQ(at.iStep, host.GetShownStep()) << at.fSeconds;
+    }
+    // Asked for again, it goes on with its round; after another cursor it begins anew.
+    mouse.SetCursor(1);
+    host.AnimateCursor(101.12);
+    EXPECT_EQ(2, host.GetShownStep());
+    mouse.SetCursor(0);
+    host.AnimateCursor(101.5);
+    EXPECT_EQ(0, host.GetShownStep()) << "a still cursor has one step";
+    mouse.SetCursor(1);
+    host.AnimateCursor(102.0);
+    host.AnimateCursor(102.05);
+    EXPECT_EQ(0, host.GetShownStep());
+    host.AnimateCursor(102.15);
+    EXPECT_EQ(1, host.GetShownStep());
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutVideo, SdlInputHostCursors, ::testing::Bool());

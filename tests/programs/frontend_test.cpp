@@ -3,6 +3,7 @@
 // says so, clicks given to the buttons' handlers as a button hands them out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,6 +38,7 @@
 #include "frontend/frontendview.h"
 #include "frontend/tutorialmenu.h"
 #include "gamestate/gamestate.h"
+#include "gui/buttontype.h"
 #include "gui/checkbox.h"
 #include "gui/dialogwindow.h"
 #include "gui/enginebutton.h"
@@ -579,6 +581,44 @@ TEST_F(FrontEndTest, ATutorialButtonStartsItsTutorialThroughTheSessionAndLaunche
     EXPECT_NE(std::string::npos, LogText().find("[[ Launching SINGLEPLAYER-game ]]")) << LogText();
     EXPECT_TRUE(_pApplication->IsSwitchPending());
     EXPECT_FALSE(Panel("tutorial_panel")->IsShown());
+}
+
+// The bundled menu as a player meets it: each button, top to bottom, starts the lesson whose
+// title its label shows.
+TEST_F(FrontEndTest, EveryBundledTutorialButtonStartsTheLessonItsLabelNames)
+{
+    KeepPostedCommands();
+    const CTutorialManager lessons;
+    ASSERT_EQ(8, lessons.GetCount());
+    Click(MenuButton("tutorial_button"));
+    ASSERT_EQ(CFrontEnd::_PANEL_TUTORIALS_, _pFrontEnd->GetCurrentPanel());
+    std::vector<CEngineButton*> apButtons;
+    for (const CTutorialMenuView::SButton& entry : CTutorialMenuView::BUTTONS)
+    {
+        CEngineButton* pButton = Panel("tutorial_panel")->FindButton(entry._pName);
+        ASSERT_NE(nullptr, pButton) << entry._pName;
+        apButtons.push_back(pButton);
+    }
+    std::stable_sort(apButtons.begin(), apButtons.end(),
+                     [](CEngineButton* a, CEngineButton* b) { return a->GetPosition().y < b->GetPosition().y; });
+    int iLast = 0;
+    for (CEngineButton* pButton : apButtons)
+    {
+        SCOPED_TRACE(pButton->GetTypeName().ToStdString());
+        // What a click starts (the launch it asks for lets only one click start a lesson).
+        const int iNumber = CTutorialMenuView::FindNumber(pButton->GetTypeName());
+        const CTutorial* pLesson = lessons.GetTutorial(iNumber);
+        ASSERT_NE(nullptr, pLesson);
+        const auto* pType = dynamic_cast<const CButtonType*>(pButton->GetType());
+        ASSERT_NE(nullptr, pType);
+        EXPECT_EQ(Text(pLesson->GetTitle().CStr()).ToStdString(), pType->GetButtonText().ToStdString());
+        EXPECT_GT(iNumber, iLast) << "the lessons stand in their order";
+        iLast = iNumber;
+    }
+    // The fifth button from the top, the one that started another lesson once, by a click.
+    Click(apButtons[4]);
+    EXPECT_EQ(5, GetGameState().GetTutorialNumber());
+    EXPECT_EQ("Diplomacy", Text(lessons.GetTutorial(5)->GetTitle().CStr()).ToStdString());
 }
 
 TEST_F(FrontEndTest, ATutorialSaveOutsideItsFolderStartsNothing)

@@ -1,15 +1,19 @@
 // A click-through of the running game on the bundled world, with the pointer and its clicks
 // going in as the window procedure hands them over and every frame run on the binary's clock:
 // the empire window opened by its button, the domestic panel opened over it by the player's
-// shield, an event's option and a regiment row of the unit panel hovered, and the tooltip box
-// showing what each stands for.
+// shield, an event's option, a regiment row of the unit panel and a diplomatic action's button
+// hovered, and the tooltip box showing what each stands for beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "bundledgame.h"
 #include "country/country.h"
 #include "database/countrydatabase.h"
+#include "database/triggeredmodifier.h"
+#include "database/triggeredmodifierdatabase.h"
 #include "database/unittype.h"
 #include "dialogs/eventwindow.h"
 #include "event/event.h"
@@ -29,7 +33,11 @@
 #include "military/subunit.h"
 #include "military/unit.h"
 #include "military/unitlist.h"
+#include "panels/diplomacyview.h"
+#include "panels/provincepanel.h"
 #include "panels/singleunitpanel.h"
+#include "province/province.h"
+#include "render/graphics.h"
 #include "shell/inputevent.h"
 #include "shell/qevsettings.h"
 
@@ -102,6 +110,28 @@ protected:
         return pBox != nullptr && pBox->IsShown() ? pBox->GetText().ToStdString() : std::string();
     }
 
+    // The box where the display puts the element's record: at the element's left edge plus
+    // the builder's own offset (kept on the screen), 64 pixels under its top in the upper four
+    // fifths of the screen, else standing on its top.
+    void ExpectBoxBeside(const CGuiElement& element, int iOffsetX = 0) const
+    {
+        CTextBox* pBox = _pIdler->GetTooltipBox();
+        ASSERT_NE(nullptr, pBox);
+        ASSERT_TRUE(pBox->IsShown());
+        const CIntPair screen = g_pGraphics->GetScreenSize();
+        const CPoint16 at = element.GetScreenPosition();
+        const int iX = static_cast<std::int16_t>(at.x) + iOffsetX;
+        const int iY = static_cast<std::int16_t>(at.y);
+        const int iBoxX = static_cast<std::int16_t>(pBox->GetPosition().x);
+        const int iBoxY = static_cast<std::int16_t>(pBox->GetPosition().y);
+        const CPoint16 size = pBox->GetTextSize();
+        EXPECT_EQ(std::min(iX, screen.x - static_cast<std::int16_t>(size.x)), iBoxX) << element.GetTypeName().ToStdString();
+        if (static_cast<float>(iY) <= 0.8f * static_cast<float>(screen.y))
+            EXPECT_EQ(iY + 64, iBoxY) << element.GetTypeName().ToStdString();
+        else
+            EXPECT_EQ(iY, iBoxY + static_cast<std::int16_t>(size.y)) << element.GetTypeName().ToStdString();
+    }
+
     static std::string Text(const char* pKey)
     {
         return CTextRequest(__FILE__, __LINE__).GetText(pKey).GetString(GetQevSettings().GetLanguage()).ToStdString();
@@ -109,7 +139,7 @@ protected:
 };
 }
 
-TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOptionAndRegimentExplainThemselves)
+TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOptionsModifiersAndRegimentExplainThemselves)
 {
     Frame();
     // The empire's window by its button, then the domestic panel by the player's shield.
@@ -149,6 +179,15 @@ TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOpt
     const std::string sOption = pEvent->GetOptionTooltip(expected, 0).ToStdString();
     EXPECT_FALSE(sOption.empty());
     EXPECT_EQ(sOption, TooltipShown());
+    // The triggered modifiers' conditions, which their messages and icons show, read as words.
+    const CTriggeredModifierDatabase* pModifiers = GetTriggeredModifierDatabase();
+    ASSERT_GE(pModifiers->GetCount(), 1);
+    for (int i = 0; i < pModifiers->GetCount(); ++i)
+    {
+        const std::string sWords = pModifiers->Get(i)->GetTriggerText().ToStdString();
+        EXPECT_FALSE(sWords.empty()) << pModifiers->Get(i)->GetTag().ToStdString();
+        EXPECT_EQ(std::string::npos, sWords.find_first_of("={}_")) << sWords;
+    }
     // The box stands by the option it explains, not where the option stands in its window.
     const int iOptionX = static_cast<std::int16_t>(pOption->GetScreenPosition().x);
     EXPECT_EQ(iOptionX, static_cast<std::int16_t>(_pIdler->GetTooltipBox()->GetPosition().x));
@@ -185,6 +224,37 @@ TEST_F(InGameClickThroughTest, TheDomesticPanelOpensOverTheEmpireWindowAndTheOpt
     const std::string sRegiment = TooltipShown();
     EXPECT_EQ(0u, sRegiment.find(Text("OFFENSIVE_FIRE") + ": ")) << sRegiment;
     EXPECT_NE(std::string::npos, sRegiment.find(Text("MANEUVER") + ": ")) << sRegiment;
+    // By the regiment's row, not where the row stands in its list.
+    ExpectBoxBeside(*pBand);
+    EXPECT_EQ("", ErrorLines());
+}
+
+TEST_F(InGameClickThroughTest, ADiplomaticActionsButtonExplainsItselfBesideTheButton)
+{
+    Frame();
+    // The province window of a neighbour whose capital the player knows shows its diplomacy.
+    const CCountryTag denmark = GetCountryDatabase()->FindTag(CString("DAN"));
+    CProvince* pCapital = GetGameState().GetCapitalProvince(denmark);
+    ASSERT_NE(nullptr, pCapital);
+    ASSERT_TRUE(pCapital->IsDiscoveredBy(GetGameState().GetPlayerTag()));
+    ASSERT_TRUE(_pIdler->AddToSelection(pCapital));
+    Frame();
+    CDiplomacyView* pView = _pIdler->GetProvincePanel()->GetDiplomacyView();
+    ASSERT_NE(nullptr, pView);
+    ASSERT_TRUE(pView->IsShown());
+    CListBox* pActions = pView->GetActionList();
+    ASSERT_NE(nullptr, pActions);
+    ASSERT_FALSE(pActions->GetRows().IsEmpty());
+    // A row below the first, so that its place in the list is not the list's own.
+    const CListEntry* pRow = *std::next(pActions->GetRows().begin(), pActions->GetRows().GetCount() > 1 ? 1 : 0);
+    ASSERT_NE(nullptr, pRow->GetWindow());
+    CGuiElement* pButton = pRow->GetWindow()->FindButton("button_diploaction");
+    ASSERT_NE(nullptr, pButton);
+    MoveTo(Middle(*pButton));
+    ASSERT_EQ(pButton, CGuiManager::GetInstance()->GetHovered());
+    EXPECT_FALSE(TooltipShown().empty());
+    // The view's builder moves its actions' boxes 220 pixels to the right of the button.
+    ExpectBoxBeside(*pButton, 220);
     EXPECT_EQ("", ErrorLines());
 }
 #endif

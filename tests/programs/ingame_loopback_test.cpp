@@ -2,7 +2,7 @@
 // clients as qevheadless processes, each machine with a game state of its own. The host's
 // screen shows a private line sent to its player and not one sent to the other client's, and
 // Tab opens its chat window; the other player's pause is refused on every machine until the
-// countdown's session ticks have passed; a client's process killed gives one player-lost
+// countdown's session ticks have passed, and a pause in another player's name at the host; a client's process killed gives one player-lost
 // window on the host, the forced pause and the hand-over on both remaining machines, which
 // then run every day in step, this machine's state checksum each day equal to the remaining
 // client's, whatever the binary ran before (the clients are new processes). The clients join
@@ -330,10 +330,12 @@ protected:
 
 TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRemainingMachines)
 {
-    // Bea writes to Hal alone and to Cid alone on her first day, and pauses on her third.
+    // Bea writes to Hal alone and to Cid alone on her first day, pauses on her third, and on
+    // her fourth sends a pause in Hal's name, which the host refuses.
     const std::string sScript = "1 2 " + PrivateLine("Bea", "Hal", "for Hal only") + "\n1 2 "
                                 + PrivateLine("Bea", "Cid", "for Cid only") + "\n3 2 "
-                                + ScriptText(CPauseGameCommand(CString("Bea"), false)) + "\n";
+                                + ScriptText(CPauseGameCommand(CString("Bea"), false)) + "\n4 2 "
+                                + ScriptText(CPauseGameCommand(CString("Hal"), false)) + "\n";
     StartGame(sScript);
     if (HasFatalFailure())
         return;
@@ -423,6 +425,9 @@ TEST_F(InGameLoopbackTest, PrivateChatCountdownPauseAndALostClientAlikeOnTheRema
     const int iCountdown = CPauseState::COUNTDOWN_TICKS;
     EXPECT_LT(static_cast<std::uint16_t>(aPauses[2]._iTick - aPauses[1]._iTick), iCountdown);
     EXPECT_GE(static_cast<std::uint16_t>(aPauses[3]._iTick - aPauses[1]._iTick), iCountdown);
+
+    // Bea's pause in Hal's name went no further than the host.
+    EXPECT_EQ(1u, CountOf(sHostLog, "Command 874 refused from machine 2")) << sHostLog;
 
     // One hand-over of England, on each remaining machine.
     EXPECT_EQ(1u, CountOf(sHostLog, "AI will control England")) << sHostLog;

@@ -151,7 +151,8 @@ TEST_F(InGameTooltipTest, TheProvincePanelsElementsGoToThePanelAndTheMapsRecordS
 {
     CProvince* pCapital = GetGameState().GetCapitalProvince(GetGameState().GetPlayerTag());
     ASSERT_NE(nullptr, pCapital);
-    _pIdler->OnProvinceClicked(pCapital);
+    // Selected, as a click on the map selects it: the panel stays while the selection holds it.
+    ASSERT_TRUE(_pIdler->AddToSelection(pCapital));
     CProvincePanel* pPanel = _pIdler->GetProvincePanel();
     ASSERT_NE(nullptr, pPanel);
     ASSERT_TRUE(pPanel->IsShown());

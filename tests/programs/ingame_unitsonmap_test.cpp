@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -28,11 +29,14 @@
 #include "maprender/mapcamera.h"
 #include "maprender/mapunitgraphics.h"
 #include "maprender/mapworkgraphics.h"
+#include "maprender/movearrow.h"
+#include "maprender/arrowsegment.h"
 #include "maprender/projection.h"
 #include "maprender/provincegfx.h"
 #include "military/army.h"
 #include "military/regiment.h"
 #include "military/war.h"
+#include "panels/provincepanel.h"
 #include "province/colonyconstruction.h"
 #include "province/militaryconstruction.h"
 #include "province/missionaryconstruction.h"
@@ -81,7 +85,15 @@ std::vector<int> s_aiSlept;
 
 CCountryTag TagOf(const char* pLetters) { return GetCountryDatabase()->FindTag(CString(pLetters)); }
 
-class InGameUnitsOnMapTest : public CInGameTest<CQevIdler, CPointerMouse, CNullKeyboard>
+// Ctrl as the test holds it.
+class CControlKeyboard : public CNullKeyboard
+{
+public:
+    bool IsControlDown() override { return _bControl; }
+    bool _bControl = false;
+};
+
+class InGameUnitsOnMapTest : public CInGameTest<CQevIdler, CPointerMouse, CControlKeyboard>
 {
 protected:
     void SetUp() override
@@ -172,6 +184,33 @@ protected:
         return ScreenOf(static_cast<float>(at.x), static_cast<float>(at.y), 1.1f);
     }
 
+    // A point on the ground of the province beside its units' models, where the pick finds
+    // the province; (-1, -1) for none.
+    CIntPair BesideTheUnits(const CProvince& province) const
+    {
+        const CIntPoint& at = province.GetTemplate()->_unitPosition;
+        for (const float fDX : {-3.0f, 3.0f, 0.0f})
+        {
+            const CIntPair beside = ScreenOf(static_cast<float>(at.x) + fDX, static_cast<float>(at.y) + (fDX == 0.0f ? 3.0f : 0.0f), 0.0f);
+            bool bOverSea = false;
+            CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(static_cast<float>(beside.x), static_cast<float>(beside.y)),
+                                                                  _pIdler->GetMapView(), bOverSea);
+            if (pRecord != nullptr && pRecord->GetProvinceId() == province.GetId())
+                return beside;
+        }
+        return CIntPair(-1, -1);
+    }
+
+    // A digit as the window procedure hands it over: a key-down with Ctrl, else a character.
+    void Digit(int iDigit, bool bControl)
+    {
+        _keyboard._bControl = bControl;
+        CInputEvent key{CKey('0' + iDigit, bControl ? 0x100 : 0x102)};
+        _pIdler->HandleInput(key);
+        Frame(0.0);
+        _keyboard._bControl = false;
+    }
+
     // A left press at one point, a frame with the mouse at the other (where the check runs),
     // and the release there.
     template <typename TCheck>
@@ -233,20 +272,76 @@ TEST_F(InGameUnitsOnMapTest, AClickOnAUnitsModelPicksItAStackGoesRoundAndBesideI
     EXPECT_EQ(pFirst, dynamic_cast<CUnit*>(Selected())) << "the round does not begin again";
 
     // Beside the models the province itself.
-    const CIntPoint& at = pProvince->GetTemplate()->_unitPosition;
-    for (const float fDX : {-3.0f, 3.0f, 0.0f})
+    const CIntPair beside = BesideTheUnits(*pProvince);
+    ASSERT_GE(beside.x, 0) << "no point beside the stack lies in its province";
+    Click(CInputEvent::_BUTTON_LEFT_, beside);
+    EXPECT_EQ(static_cast<CSelectable*>(pProvince), Selected());
+}
+
+TEST_F(InGameUnitsOnMapTest, TheProvincePanelClosesOnceTheSelectionHoldsNoProvinceWhicheverWayItChanged)
+{
+    CProvince* pProvince = QuietProvince();
+    ASSERT_NE(nullptr, pProvince);
+    CArmy* pArmy = Raise(pProvince);
+    Frame();
+    const CIntPair onTheArmy = UnitPoint(*pProvince);
+    const CIntPair beside = BesideTheUnits(*pProvince);
+    ASSERT_GE(beside.x, 0) << "no point beside the army lies in its province";
+    // The army kept as control group 4.
+    ASSERT_TRUE(_pIdler->AddToSelection(pArmy));
+    Frame(0.0);
+    Digit(4, true);
+    ASSERT_EQ(std::vector<CId>{pArmy->GetId()}, _pIdler->GetUnitGroup(4));
+    CProvincePanel* pPanel = _pIdler->GetProvincePanel();
+    ASSERT_NE(nullptr, pPanel);
+
+    const struct
     {
-        const CIntPair beside = ScreenOf(static_cast<float>(at.x) + fDX, static_cast<float>(at.y) + (fDX == 0.0f ? 3.0f : 0.0f), 0.0f);
-        bool bOverSea = false;
-        CProvinceGfx* pRecord = g_pGraphicalMap->PickProvince(CVector2(static_cast<float>(beside.x), static_cast<float>(beside.y)),
-                                                              _pIdler->GetMapView(), bOverSea);
-        if (pRecord == nullptr || pRecord->GetProvinceId() != pProvince->GetId())
-            continue;
+        const char* pPath;
+        std::function<void()> choose;
+    } aPaths[] = {
+        {"a click on the army", [&] { Click(CInputEvent::_BUTTON_LEFT_, onTheArmy); }},
+        {"a box around it",
+         [&] { Drag(CIntPair(onTheArmy.x - 60, onTheArmy.y - 60), CIntPair(onTheArmy.x + 60, onTheArmy.y + 60), [] {}); }},
+        {"its control group", [&] { Digit(4, false); }},
+    };
+    for (const auto& path : aPaths)
+    {
+        // The province clicked on the map opens its panel.
         Click(CInputEvent::_BUTTON_LEFT_, beside);
-        EXPECT_EQ(static_cast<CSelectable*>(pProvince), Selected());
-        return;
+        ASSERT_EQ(static_cast<CSelectable*>(pProvince), Selected()) << path.pPath;
+        ASSERT_TRUE(pPanel->IsShown()) << path.pPath;
+        path.choose();
+        Frame(0.0);
+        EXPECT_EQ(static_cast<CSelectable*>(pArmy), Selected()) << path.pPath;
+        EXPECT_FALSE(pPanel->IsShown()) << path.pPath << " left the province panel open beside the army's";
     }
-    ADD_FAILURE() << "no point beside the stack lies in its province";
+}
+
+TEST_F(InGameUnitsOnMapTest, FromTheStartZoomAClickOnAnArmysFlagPicksTheArmyAndGoesRoundTheStack)
+{
+    CProvince* pProvince = QuietProvince();
+    ASSERT_NE(nullptr, pProvince);
+    std::vector<CArmy*> apStack = {Raise(pProvince), Raise(pProvince), Raise(pProvince)};
+    Frame();
+    // High up, the flags stand in for the models.
+    ASSERT_GE(_pIdler->GetCamera()->GetHeight(), 100.0f) << "the game does not start high";
+    for (CArmy* pArmy : apStack)
+        ASSERT_TRUE(Units().GetModel(pArmy)->IsFlagMode());
+    // A point of the flag's quad (5 by 3, 5.5 over the ground) off the models' feet.
+    const CIntPoint& at = pProvince->GetTemplate()->_unitPosition;
+    const CIntPair onTheFlag = ScreenOf(static_cast<float>(at.x) + 2.0f, static_cast<float>(at.y) + 1.2f, CAnimatedUnitModel::_MARKER_HEIGHT_ + 0.5f);
+    std::set<CUnit*> seen;
+    for (int i = 0; i < 3; ++i)
+    {
+        Click(CInputEvent::_BUTTON_LEFT_, onTheFlag);
+        CUnit* pPicked = dynamic_cast<CUnit*>(Selected());
+        ASSERT_NE(nullptr, pPicked) << "the click on the flag picked no army, click " << i;
+        EXPECT_NE(apStack.end(), std::find(apStack.begin(), apStack.end(), pPicked));
+        seen.insert(pPicked);
+    }
+    EXPECT_EQ(3u, seen.size()) << "the clicks on the flag did not go round the stack";
+    EXPECT_FALSE(_pIdler->GetProvincePanel()->IsShown()) << "the click opened the province panel";
 }
 
 TEST_F(InGameUnitsOnMapTest, ConstructionModelsArePickedAndGoWithTheirWork)
@@ -452,6 +547,84 @@ TEST_F(InGameUnitsOnMapTest, ALegalAndAnIllegalOrderAnswerWithTheirMarkerAndSoun
     for (int i = 0; i < 30; ++i)
         Frame(0.1);
     EXPECT_TRUE(Units().GetOrderMarkers().empty());
+}
+
+TEST_F(InGameUnitsOnMapTest, AnOrdersArrowShowsInTheNextFrameAndStaysWhileTheSelectedArmyMarches)
+{
+    CProvince* pProvince = QuietProvince();
+    ASSERT_NE(nullptr, pProvince);
+    CArmy* pArmy = Raise(pProvince);
+    Frame();
+    Click(CInputEvent::_BUTTON_LEFT_, UnitPoint(*pProvince));
+    ASSERT_EQ(static_cast<CSelectable*>(pArmy), Selected());
+    // Two provinces of the player's it may go to: one next door, one a step beyond it.
+    CProvince* pNear = nullptr;
+    CProvince* pFar = nullptr;
+    const CProvinceTemplate& here = *pProvince->GetTemplate();
+    for (std::int32_t i = 0; i < here.GetAdjacencyCount() && pFar == nullptr; ++i)
+    {
+        CProvince* pNeighbour = CProvince::FindProvince(here.GetNeighbour(i));
+        if (pNeighbour == nullptr || !pNeighbour->IsLand() || !pArmy->IsLegalDestination(pNeighbour))
+            continue;
+        const CProvinceTemplate& there = *pNeighbour->GetTemplate();
+        for (std::int32_t j = 0; j < there.GetAdjacencyCount() && pFar == nullptr; ++j)
+        {
+            CProvince* pBeyond = CProvince::FindProvince(there.GetNeighbour(j));
+            if (pBeyond != nullptr && pBeyond != pProvince && pBeyond->IsLand() && here.FindNeighbour(pBeyond->GetId()) < 0
+                && pArmy->IsLegalDestination(pBeyond))
+            {
+                pNear = pNeighbour;
+                pFar = pBeyond;
+            }
+        }
+    }
+    ASSERT_NE(nullptr, pFar) << "no land two steps from the army";
+    const auto order = [&](CProvince* pTarget) {
+        _pIdler->CenterOnProvince(pTarget);
+        Frame(0.0);
+        Click(CInputEvent::_BUTTON_RIGHT_, CIntPair(512, 384));
+    };
+
+    // The order goes out in the frame of the click and is carried out in the next one.
+    order(pFar);
+    EXPECT_EQ(nullptr, Units().GetMoveArrow(pArmy)) << "carried out before its frame";
+    Frame(0.0);
+    ASSERT_TRUE(pArmy->IsMoving());
+    ASSERT_EQ(pFar, pArmy->GetDestination());
+    CMoveArrow* pArrow = Units().GetMoveArrow(pArmy);
+    ASSERT_NE(nullptr, pArrow) << "no arrow in the frame after the order";
+    const std::size_t iLegs = pArrow->GetSegments().size();
+    EXPECT_GE(iLegs, 2u) << "the arrow does not reach the destination";
+    for (CArrowSegment* pSegment : pArrow->GetSegments())
+        EXPECT_TRUE(pSegment->IsVisible());
+
+    // A new order while it marches: the old arrow gives way to the new one in the next frame.
+    order(pNear);
+    Frame(0.0);
+    ASSERT_EQ(pNear, pArmy->GetDestination());
+    pArrow = Units().GetMoveArrow(pArmy);
+    ASSERT_NE(nullptr, pArrow) << "the new order shows no arrow";
+    EXPECT_EQ(1u, pArrow->GetSegments().size());
+
+    // Day by day the arrow stays and fills while the army is selected and on its way, and
+    // goes when it arrives.
+    int iDays = 0;
+    std::int32_t iFill = 0;
+    while (pArmy->IsMoving() && iDays++ < 60)
+    {
+        pArmy->UpdateMovement();
+        Frame(0.0);
+        if (!pArmy->IsMoving())
+            break;
+        pArrow = Units().GetMoveArrow(pArmy);
+        ASSERT_NE(nullptr, pArrow) << "the arrow went on day " << iDays;
+        EXPECT_LE(iFill, pArrow->GetProgress()) << iDays;
+        iFill = pArrow->GetProgress();
+        EXPECT_TRUE(pArrow->GetSegments()[0]->IsVisible()) << "the leg under way was hidden on day " << iDays;
+    }
+    EXPECT_EQ(pNear, pArmy->GetLocation());
+    EXPECT_GT(iFill, 0) << "the arrow never filled";
+    EXPECT_EQ(nullptr, Units().GetMoveArrow(pArmy));
 }
 
 TEST_F(InGameUnitsOnMapTest, ABoxIsDrawnWhileItIsDraggedAndSelectsWhatItCovers)

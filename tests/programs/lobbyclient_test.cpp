@@ -380,6 +380,49 @@ TEST_F(LobbyClientTest, EveryLoginResultShowsItsText)
     EXPECT_EQ("", ErrorLines());
 }
 
+// While a login is tried the window says so and the busy cursor shows, frame after frame,
+// until the answer; an attempt that sends nothing, and Back during a wait, end it.
+TEST_F(LobbyClientTest, ALoginShowsTheBusyCursorAndItsProgressUntilTheAnswer)
+{
+    ASSERT_TRUE(LogIn("bert", "wrong"));
+    ASSERT_EQ(Localised("Bad password!"), Result());
+    Type(View().GetLoginWindow(), "LoginNameEditbox", "bert");
+    Type(View().GetLoginWindow(), "LoginPassEditbox", "bert-pw");
+    Click(View().GetLoginWindow()->FindButton("LoginButton"));
+    EXPECT_EQ(Localised("MS_LOGGING_IN"), Result()) << "the last answer goes at once";
+    int iWaitingFrames = 0;
+    while (View().IsWaiting() && iWaitingFrames < 400)
+    {
+        EXPECT_EQ(1, _mouse.GetCursor()) << "frame " << iWaitingFrames;
+        // A refresh of the map behind sets the normal cursor; the wait takes it back.
+        _mouse.SetCursor(0);
+        Frame();
+        ++iWaitingFrames;
+    }
+    EXPECT_GE(iWaitingFrames, 1);
+    ASSERT_EQ(Localised("Login Successfull"), Result());
+    EXPECT_EQ(0, _mouse.GetCursor());
+
+    // An attempt that sends nothing gives the normal cursor back at once.
+    Click(View().GetMainWindow()->FindButton("Backbutton"));
+    FramesUntil([this]() { return _pServerApplication->FindUser("bert") == nullptr; });
+    Click(_pFrontEnd->GetMenuWindow()->FindWindow("multiplayer_menu")->FindButton("metaserver"));
+    Type(View().GetLoginWindow(), "LoginServerEditbox", "no host here");
+    Click(View().GetLoginWindow()->FindButton("LoginButton"));
+    EXPECT_EQ(Localised("MS_BAD_SERVER_ADDRESS"), Result());
+    EXPECT_EQ(0, _mouse.GetCursor());
+    EXPECT_FALSE(View().IsWaiting());
+
+    // Back while the probe runs leaves no busy cursor on the next panel.
+    Type(View().GetLoginWindow(), "LoginServerEditbox", "127.0.0.1");
+    Click(View().GetLoginWindow()->FindButton("LoginButton"));
+    ASSERT_TRUE(View().IsWaiting());
+    ASSERT_EQ(1, _mouse.GetCursor());
+    Click(View().GetLoginWindow()->FindButton("BackButton"));
+    EXPECT_EQ(0, _mouse.GetCursor());
+    EXPECT_FALSE(View().IsWaiting());
+}
+
 // The login window as a player types into it: the password shows one mask character for each
 // typed one and is never logged; the server's address is shown, and the one typed is where
 // the login goes and what the setting keeps; one that names no host sends nothing.

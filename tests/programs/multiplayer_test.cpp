@@ -16,6 +16,7 @@
 #include "bundledgame.h"
 #include "command/addplayercommand.h"
 #include "command/chatmessagecommand.h"
+#include "command/commandsendercheck.h"
 #include "command/loadgamecommand.h"
 #include "command/loadgamestartcommand.h"
 #include "command/playerconnectedcommand.h"
@@ -332,6 +333,53 @@ TEST_F(SaveTransferTest, TheHostWaitsForEveryOtherMachineWhereverItsOwnRowIs)
         _pTransfer->Update();
         EXPECT_FALSE(_pTransfer->IsTransferring()) << aiOrder[0] << aiOrder[1] << aiOrder[2];
         EXPECT_TRUE(_pTransfer->HasLoadedSave()) << aiOrder[0] << aiOrder[1] << aiOrder[2];
+    }
+}
+
+// A receiver that acknowledges nothing, or stops after three chunks, holds the start no longer
+// than the time-out: the host says so, kicks it, removes its player and loads the save once
+// the others have it; a receiver that is slow but goes on is waited for.
+TEST_F(SaveTransferTest, ASilentReceiverIsTimedOutAndTheOthersStart)
+{
+    MakeSave("silent");
+    for (const int iSilentAfter : {0, 3})
+    {
+        SCOPED_TRACE(iSilentAfter);
+        _view = SRecordingView();
+        CList<CCommand*>& posted = Host();
+        _pTransfer->AddMachine(3);
+        double fNow = 1000.0;
+        _pTransfer->SetClock([&fNow] { return fNow; });
+        GetGameState().ClearPlayers();
+        GetGameState().AddPlayer(CPlayerRecord("Bob", 2, CCountryTag(), false));
+        GetGameState().AddPlayer(CPlayerRecord("Cid", 3, CCountryTag(), false));
+        ASSERT_TRUE(_pTransfer->SendSave("silent.qev"));
+        const int iChunks = _pTransfer->FindBlob(2)->GetChunkCount();
+        ASSERT_GT(iChunks, iSilentAfter);
+        // Bob's machine takes its first chunks, then nothing; Cid's takes one a little under
+        // the time-out apart.
+        for (int i = 1; i <= iSilentAfter; ++i)
+            _pTransfer->OnChunkReceived(2, static_cast<float>(i) / static_cast<float>(iChunks), false);
+        for (int i = 1; i <= iChunks; ++i)
+        {
+            fNow += CSaveTransfer::RECEIVER_TIMEOUT - 1.0;
+            _pTransfer->OnChunkReceived(3, static_cast<float>(i) / static_cast<float>(iChunks), i == iChunks);
+            _pTransfer->Update();
+            if (i < iChunks)
+                ASSERT_TRUE(_pTransfer->IsTransferring()) << i;
+        }
+        EXPECT_FALSE(_pTransfer->IsTransferring());
+        EXPECT_TRUE(_pTransfer->HasLoadedSave());
+        EXPECT_EQ(nullptr, _pTransfer->FindBlob(2));
+        EXPECT_EQ((std::vector<std::string>{"TRANSERING_SAVE", "SAVE_TRANSFER_TIMEOUT", "SAVE_TRANSFER_DONE", "SAVE_LOADED"}),
+                  _view._asLines);
+        const std::vector<CAddPlayerCommand*> apRemoved = Of<CAddPlayerCommand>(posted);
+        ASSERT_EQ(1u, apRemoved.size());
+        EXPECT_EQ("Bob", apRemoved.front()->GetName().ToStdString());
+        EXPECT_FALSE(apRemoved.front()->IsAdd());
+        EXPECT_FALSE(Localised("SAVE_TRANSFER_TIMEOUT").empty());
+        EXPECT_NE("SAVE_TRANSFER_TIMEOUT", Localised("SAVE_TRANSFER_TIMEOUT"));
+        _pTransfer.reset();
     }
 }
 
@@ -1235,8 +1283,10 @@ TEST_F(InGameLobbyTest, AClientLooksForTheHostEveryFiveSecondsAndTheChatKeepsIts
 }
 
 // The edge cases of the host's lobby with Ann (the host, here at once), Bob (no country) and
-// Cid awaited: each case runs arrivals ('+'), departures ('-'), kicks ('k') and a lost machine
-// ('x'), executing what they post as every machine would, then reads what the lobby shows.
+// Cid awaited: each case runs arrivals ('+'), departures ('-'), kicks ('k'), a lost machine
+// ('x'), and a client's reports of arrivals ('>') and departures ('<') that run only when the
+// host's sender check takes them, executing what they post as every machine would, then reads
+// what the lobby shows.
 TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachines)
 {
     struct SStep
@@ -1266,6 +1316,12 @@ TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachin
         {"a name nobody awaits", {{'+', "Eve", 9}}, {"Bob", "Cid"}, "Ann:0 Bob:3 Cid:3", "WAITING_FOR_PLAYERS", 3, {9}, 3},
         {"a second report of a player who is here", {{'+', "Bob", 5}, {'+', "Bob", 7}}, {"Cid"}, "Ann:0 Bob:0 Cid:3",
          "WAITING_FOR_PLAYERS", 3, {7}, 3},
+        {"a client takes a second seat", {{'>', "Bob", 5}, {'>', "Cid", 5}}, {"Cid"}, "Ann:0 Bob:0 Cid:3",
+         "WAITING_FOR_PLAYERS", 3, {}, 3},
+        {"a client says another player left", {{'>', "Bob", 5}, {'>', "Cid", 6}, {'<', "Bob", 6}}, {}, "Ann:0 Bob:0 Cid:0",
+         "ALL_PLAYERS_HERE", 0, {}, 3},
+        {"a client leaves its own seat", {{'>', "Bob", 5}, {'>', "Cid", 6}, {'<', "Bob", 5}}, {"Bob"}, "Ann:0 Bob:3 Cid:0",
+         "ALL_PLAYERS_HERE", 3, {}, 3},
     };
     for (const auto& test : aCases)
     {
@@ -1280,6 +1336,13 @@ TEST_F(InGameLobbyTest, TheHostsLobbyFollowsArrivalsDeparturesKicksAndLostMachin
                 _pLobby->OnPlayerConnected(step.pName, step.iMachine);
             else if (step.cWhat == '-')
                 Posted().AddTail(new CPlayerConnectedCommand(step.pName, step.iMachine, false, CInGameLobby::GetFixedId()));
+            else if (step.cWhat == '>' || step.cWhat == '<')
+            {
+                auto pReport = std::make_unique<CPlayerConnectedCommand>(step.pName, step.iMachine, step.cWhat == '>',
+                                                                         CInGameLobby::GetFixedId());
+                if (IsSentForALedCountry(*pReport, static_cast<std::uint32_t>(step.iMachine)))
+                    Posted().AddTail(pReport.release());
+            }
             else if (step.cWhat == 'k')
                 _pLobby->KickPlayer(step.pName);
             else if (step.cWhat == 'x')

@@ -60,10 +60,15 @@ public:
         }
     }
 
+    // The cursor the screens set last, as a window would show it.
+    void SetCursor(std::int32_t iCursor) override { _iShownCursor = iCursor; }
+    std::int32_t GetCursor() override { return _iShownCursor; }
+
     CIntPair _Position{0, 0};
 
 private:
     CIntPair _Polled{0, 0};
+    std::int32_t _iShownCursor = 0;
     bool _bInput = false;
 };
 

@@ -97,6 +97,101 @@ namespace
         EXPECT_EQ(Headers(CollectRaw(pRaw, 5)), HeaderList({{_NET_REJOIN_REFUSED_, 0}}));
     }
 
+    // A browser needs one answer, not thousands: a flood of probes, from a connection that never
+    // asked to join or from an admitted machine, gets a few answers a window of updates, keeps
+    // nothing queued for the prober, and the honest client's ticks go on meanwhile.
+    TEST_F(CGameHostAdmissionTest, AFloodOfProbesGetsAFewAnswersAWindowAndTheGameGoesOn)
+    {
+        constexpr int FLOOD = 300;
+        // Each answer holds one header of the host's kind, or the refusal.
+        const std::uint32_t aiProbes[] = {_NET_VERSION_REQUEST_, _NET_TYPE_REQUEST_, _NET_GAME_INFO_REQUEST_,
+                                          _NET_REJOIN_};
+        CSession& honest = JoinClient("Honest");
+        for (const bool bAdmitted : {false, true})
+            for (const std::uint32_t iProbe : aiProbes)
+            {
+                SCOPED_TRACE(std::to_string(iProbe) + (bAdmitted ? " admitted" : " never asked"));
+                ENetHost* pRaw = bAdmitted ? AdmitRawPeer() : MakeRawPeer();
+                const std::uint32_t iFirstTick = _pHost->GetCurrentTick();
+                const std::uint32_t iHonestTick = honest.GetCurrentTick();
+                std::uint8_t aBytes[CNetMessageHeader::_SIZE_];
+                CNetMessageHeader(iProbe, 0).Encode(aBytes);
+                for (int i = 0; i < FLOOD; ++i)
+                    enet_peer_send(&pRaw->peers[0], _NET_CHANNEL_MESSAGES_,
+                                   enet_packet_create(aBytes, sizeof(aBytes), ENET_PACKET_FLAG_RELIABLE));
+                enet_host_flush(pRaw);
+                std::uint32_t iAnswers = 0;
+                for (const auto& [iId, iValue] :
+                     Headers(CollectRaw(pRaw, 2 * static_cast<int>(CGameHost::_PROBE_WINDOW_UPDATES_))))
+                    iAnswers += iId == _NET_HOST_KIND_ || iId == _NET_REJOIN_REFUSED_ ? 1 : 0;
+                const std::uint32_t iWindows =
+                    (_pHost->GetCurrentTick() - iFirstTick) / CGameHost::_PROBE_WINDOW_UPDATES_ + 1;
+                EXPECT_GE(iAnswers, 1u);
+                EXPECT_LE(iAnswers, iWindows * CGameHost::_PROBE_ANSWERS_);
+                EXPECT_EQ(CountLog("come too often"), 1);
+                ENetAddress local;
+                ASSERT_EQ(enet_socket_get_address(pRaw->socket, &local), 0);
+                const std::uint32_t iSlot = HostTransport()->FindConnectedPeer(StringToAddress("127.0.0.1"), local.port);
+                ASSERT_NE(iSlot, CNetTransport::_NO_PEER_);
+                EXPECT_TRUE(enet_list_empty(&HostTransport()->GetNetworkHost()->peers[iSlot].outgoingCommands));
+                EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+                EXPECT_GT(honest.GetCurrentTick(), iHonestTick);
+                enet_peer_disconnect_now(&pRaw->peers[0], 0);
+                Pump(5);
+                _pLog->Clear();
+            }
+    }
+
+    std::uint32_t s_iClock = 0;
+    std::uint32_t TestClock() { return s_iClock; }
+
+    // Connections that never ask to join cannot keep the slots from a joiner: each is dropped
+    // once the admission time-out has passed, and one address holds only a few of them.
+    TEST_F(CGameHostAdmissionTest, ConnectionsThatNeverAskToJoinAreDroppedAndAJoinerGetsIn)
+    {
+        CGameHost::SetClock(&TestClock);
+        s_iClock = 1000;
+        JoinClient("Honest");
+        // The other seven slots of the eight, from seven addresses.
+        std::vector<ENetHost*> apSilent;
+        for (int i = 0; i < 7; ++i)
+            apSilent.push_back(MakeRawPeer(0, ("127.0.0." + std::to_string(2 + i)).c_str()));
+        const auto Dropped = [&]() {
+            int iDropped = 0;
+            for (ENetHost* pRaw : apSilent)
+            {
+                bool bDisconnected = false;
+                RawService(pRaw, nullptr, &bDisconnected);
+                iDropped += bDisconnected || pRaw->peers[0].state != ENET_PEER_STATE_CONNECTED ? 1 : 0;
+            }
+            return iDropped;
+        };
+        s_iClock += CGameHost::_ADMISSION_TIMEOUT_ - 1;
+        Pump(5);
+        EXPECT_EQ(Dropped(), 0);
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2);
+        s_iClock += 1;
+        Pump(5);
+        EXPECT_EQ(Dropped(), 7);
+        EXPECT_EQ(CountLog("it has not asked to join"), 7);
+        EXPECT_EQ(_pHost->GetMachines().GetCount(), 2) << "the honest machine was dropped too";
+        CSession& joiner = JoinClient("Joiner");
+        EXPECT_EQ(joiner.GetState(), CSession::_STATE_RUNNING_);
+
+        // One address: a new connection that has not asked pushes out the oldest beyond four.
+        apSilent.clear();
+        for (std::uint32_t i = 0; i < CGameHost::_HALF_OPEN_PER_ADDRESS_ + 2; ++i)
+        {
+            apSilent.push_back(MakeRawPeer(0, "127.0.0.9"));
+            s_iClock += 10;
+        }
+        Pump(5);
+        EXPECT_EQ(Dropped(), 2);
+        EXPECT_NE(apSilent[0]->peers[0].state, ENET_PEER_STATE_CONNECTED);
+        EXPECT_NE(apSilent[1]->peers[0].state, ENET_PEER_STATE_CONNECTED);
+        EXPECT_EQ(CountLog("too many connections"), 2);
+    }
+
     TEST_F(CGameHostAdmissionTest, ClientJoinsAndFollowsTheHost)
     {
         for (int i = 0; i < 7; ++i)

@@ -4,6 +4,7 @@
 // honest client runs on and joins in the same state.
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
+#include "foundation/logchannel.h"
 #include "networkgametestfixture.h"
 #include "session/chatlinesink.h"
 #include "session/chunkreceivedcommand.h"
@@ -86,6 +87,17 @@ namespace
                     break;
             }
             CollectRaw(pRaw, 10);
+        }
+
+        // The peer leaves: the refusals of its iRefused that were only counted are summed up once.
+        void ExpectSummaryOnLeaving(ENetHost* pRaw, std::uint32_t iMachine, int iRefused)
+        {
+            enet_peer_disconnect(&pRaw->peers[0], 0);
+            CollectRaw(pRaw, 30);
+            const std::string sSummary = "Machine " + std::to_string(iMachine) + ": " +
+                                         std::to_string(iRefused - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
+                                         " more commands refused";
+            EXPECT_EQ(CountLog(sSummary.c_str()), 1);
         }
 
         std::size_t KeptOfType(std::uint32_t iType)
@@ -171,12 +183,118 @@ namespace
         EXPECT_EQ(CountLog("Command 347 refused from machine"), static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
         EXPECT_EQ(KeptOfType(CChunkReceivedCommand::_TYPE_), 0u);
         // The rest is summed up when the machine leaves.
-        enet_peer_disconnect(&pRaw->peers[0], 0);
-        CollectRaw(pRaw, 30);
-        const std::string sSummary = "Machine " + std::to_string(iHostile) + ": " +
-                                     std::to_string(FLOOD - static_cast<int>(CClientRecord::_LOGGED_REFUSALS_)) +
-                                     " more commands refused";
-        EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+        ExpectSummaryOnLeaving(pRaw, iHostile, FLOOD);
+        EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+    }
+
+    // Packets that are no command (cut anywhere, the key of no command) go through the same
+    // bounded refusals: the error log hears nothing of them, the network log a bounded few.
+    TEST_F(CHostFloodTest, AFloodOfCutPacketsAddsNothingToTheErrorLog)
+    {
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        // A string field, so that cuts fall inside a payload as well as between tokens.
+        CWriteToChatBufferCommand line(CLineBuffer::BUFFER_ID, CString(std::string(200, 'x')), "Eve");
+        line.SetIdentity(1);
+        const CByteBuffer whole = PacketOf(line);
+        std::vector<std::uint8_t> aUnknown(whole.GetData(), whole.GetData() + whole.GetSize());
+        aUnknown[0] = 0x7F;
+        aUnknown[1] = 0x7F;
+        _pLog->Clear();
+        int iSent = 0;
+        for (int iRound = 0; iRound < 4; ++iRound)
+            for (std::uint32_t iCut = 1; iCut < whole.GetSize(); iCut += 3, ++iSent)
+            {
+                if (iSent % 50 == 7)
+                    RawSend(pRaw, _NET_CHANNEL_COMMANDS_, aUnknown.data(), aUnknown.size());
+                else
+                    RawSend(pRaw, _NET_CHANNEL_COMMANDS_, whole.GetData(), iCut);
+                if (iSent % 200 == 0)
+                    CollectRaw(pRaw, 2);
+            }
+        CollectRaw(pRaw, 40);
+        std::size_t iErrorBytes = 0;
+        std::size_t iAllBytes = 0;
+        for (const CMemoryLogTarget::SEntry& entry : _pLog->GetEntries())
+        {
+            iAllBytes += entry._sText.Length();
+            if (entry._iChannel == _LOG_QUENDRAVEL_ERROR_)
+                iErrorBytes += entry._sText.Length();
+        }
+        ASSERT_GT(iSent, 4 * static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_EQ(iErrorBytes, 0u);
+        EXPECT_EQ(CountLog("Malformed command") + CountLog("Unknown command"),
+                  static_cast<int>(CClientRecord::_LOGGED_REFUSALS_));
+        EXPECT_LT(iAllBytes, 64u * 1024);
+        ExpectSummaryOnLeaving(pRaw, iHostile, iSent);
+    }
+
+    // The allocator and the clock, as the host sees them.
+    std::size_t s_iKeptBytes = 0;
+    int s_iHandedBack = 0;
+    std::uint32_t s_iNow = 0;
+    std::size_t KeptBytes() { return s_iKeptBytes; }
+    void HandBack() { ++s_iHandedBack; }
+    std::uint32_t Now() { return s_iNow; }
+
+    // A flood's packets are freed once taken, but the allocator keeps their pages: the host
+    // hands them back once, when the flood has been over for a while, and not while it lasts
+    // or while traffic is ordinary.
+    TEST_F(CHostFloodTest, FreedMemoryGoesBackOnceAFloodIsOver)
+    {
+        s_iNow = 1000;
+        s_iHandedBack = 0;
+        s_iKeptBytes = 4 * CGameHost::_KEPT_FREE_BYTES_;
+        CGameHost::SetClock(&Now);
+        CGameHost::SetFreedMemory(&KeptBytes, &HandBack);
+        CSession& honest = JoinClient("Honest");
+        std::uint32_t iHostile = 0;
+        ENetHost* pRaw = AdmitHostilePeer(iHostile);
+        // A joiner and a few orders are no flood.
+        for (int i = 0; i < 5; ++i)
+        {
+            honest.PostCommand(new CChunkReceivedCommand(static_cast<std::int32_t>(honest.GetMachineId()), 0.1f * i, false));
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(5);
+        }
+        EXPECT_EQ(s_iHandedBack, 0);
+
+        // Acknowledgements in another machine's name, refused; the clock stands still meanwhile.
+        const auto FloodOfRefused = [&]() {
+            std::vector<std::unique_ptr<CCommand>> apForged;
+            for (int i = 0; i < 1000; ++i)
+                apForged.push_back(
+                    std::make_unique<CChunkReceivedCommand>(static_cast<std::int32_t>(honest.GetMachineId()), 0.5f, false));
+            Flood(pRaw, apForged);
+        };
+        FloodOfRefused();
+        EXPECT_EQ(s_iHandedBack, 0);
+        // The window of the flood closes; the next one must be quiet to its end.
+        s_iNow += CGameHost::_QUIET_MS_;
+        Pump(2);
+        s_iNow += CGameHost::_QUIET_MS_ - 1;
+        Pump(2);
+        EXPECT_EQ(s_iHandedBack, 0);
+        s_iNow += 1;
+        Pump(1);
+        EXPECT_EQ(s_iHandedBack, 1);
+        EXPECT_EQ(CountLog("MB of freed memory handed back to the system"), 1);
+        for (int i = 0; i < 5; ++i)
+        {
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(2);
+        }
+        EXPECT_EQ(s_iHandedBack, 1);
+
+        // After the next flood the allocator keeps too little to be worth a walk.
+        s_iKeptBytes = CGameHost::_KEPT_FREE_BYTES_ - 1;
+        FloodOfRefused();
+        for (int i = 0; i < 3; ++i)
+        {
+            s_iNow += CGameHost::_QUIET_MS_;
+            Pump(2);
+        }
+        EXPECT_EQ(s_iHandedBack, 1);
         EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
     }
 

@@ -224,7 +224,36 @@ namespace
         EXPECT_FALSE(pTransport->IsPastOwnOrders(static_cast<std::uint16_t>(iTick)));
         Pump(5);
         ASSERT_EQ(ExecutionsOf("Host").size(), 1u);
-        EXPECT_EQ(ExecutionsOf("Host")[0]._iTickstamp, static_cast<std::uint16_t>(iTick));
+    }
+
+    // What a sender writes in its stamp is its own say: a machine stamping its order before a
+    // pause it wants to undo, or far ahead. The host stamps what it takes with its own tick,
+    // and every machine runs the order with that stamp.
+    TEST_F(CGameRelayTest, EveryMachineRunsAClientsOrderWithTheHostsStamp)
+    {
+        CSession& honest = JoinClient("Honest");
+        ENetHost* pRaw = AdmitRawPeer();
+        _pHost->SetCurrentTick(30000);
+        Pump(2);
+        for (const std::uint16_t iClaimed : {std::uint16_t(5), std::uint16_t(29990), std::uint16_t(65000)})
+        {
+            CRecordingCommand::Sink().clear();
+            CPlayerOrderCommand order(1);
+            order.SetTickstamp(iClaimed);
+            order.SetIdentity(iClaimed);
+            const CByteBuffer packet = PacketOf(order);
+            const std::uint32_t iBefore = _pHost->GetCurrentTick();
+            RawSend(pRaw, _NET_CHANNEL_COMMANDS_, packet.GetData(), packet.GetSize());
+            CollectRaw(pRaw, 10);
+            const std::vector<SExecution> aOnHost = ExecutionsOf("Host");
+            const std::vector<SExecution> aOnClient = ExecutionsOf("Honest");
+            ASSERT_EQ(aOnHost.size(), 1u) << iClaimed;
+            ASSERT_EQ(aOnClient.size(), 1u) << iClaimed;
+            EXPECT_GE(aOnHost[0]._iTickstamp, iBefore) << iClaimed;
+            EXPECT_LE(aOnHost[0]._iTickstamp, _pHost->GetCurrentTick()) << iClaimed;
+            EXPECT_EQ(aOnClient[0]._iTickstamp, aOnHost[0]._iTickstamp) << iClaimed;
+        }
+        EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
     }
 
     // The host's computer players post while a command executes (a month begins inside the

@@ -56,6 +56,8 @@ protected:
         _apClients.clear();
         _pHost.reset();
         CGameHost::SetSenderCheck(nullptr);
+        CGameHost::SetClock(nullptr);
+        CGameHost::SetFreedMemory(nullptr, nullptr);
         CSessionTest::TearDown();
     }
 
@@ -104,10 +106,15 @@ protected:
         }
     }
 
-    // A bare ENet peer, connected to the given port of 127.0.0.1 (the host's by default).
-    ENetHost* MakeRawPeer(std::uint32_t iPort = 0)
+    // A bare ENet peer, connected to the given port of 127.0.0.1 (the host's by default), from
+    // the given loopback address (any by default).
+    ENetHost* MakeRawPeer(std::uint32_t iPort = 0, const char* pFrom = nullptr)
     {
-        ENetHost* pRaw = enet_host_create(nullptr, 1, _NET_CHANNEL_COUNT_, 0, 0);
+        ENetAddress from;
+        from.port = 0;
+        if (pFrom != nullptr)
+            enet_address_set_host_ip(&from, pFrom);
+        ENetHost* pRaw = enet_host_create(pFrom != nullptr ? &from : nullptr, 1, _NET_CHANNEL_COUNT_, 0, 0);
         _apRaw.push_back(pRaw);
         ENetAddress address;
         enet_address_set_host(&address, "127.0.0.1");

@@ -298,6 +298,47 @@ namespace
         return KeysTexts(asKeys, iLanguage);
     }
 
+    // The leaders' names of every country, which cardinals take too.
+    std::vector<std::string> LeaderNames(size_t)
+    {
+        std::vector<std::string> asNames;
+        for (const CScriptNode& country : World().Script("common/countries.txt")._aChildren)
+        {
+            const CScriptNode file = World().Script("common/" + country._sValue);
+            if (const CScriptNode* pNames = file.Find("leader_names"))
+                for (const CScriptNode& name : pNames->_aChildren)
+                    asNames.push_back(name._sValue);
+        }
+        return asNames;
+    }
+
+    std::vector<std::string> UnitTypeNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        for (const std::string& sFile : World().List("common/units"))
+            asKeys.push_back(sFile.substr(0, sFile.size() - 4));
+        return KeysTexts(asKeys, iLanguage);
+    }
+
+    // The investment rows. names: the technology tables (the longest of them).
+    std::vector<std::string> InvestmentNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        const CScriptNode technology = World().Script("common/technology.txt");
+        for (const CScriptNode& table : technology.Find("tables")->_aChildren)
+            asKeys.push_back(table._sKey);
+        return KeysTexts(asKeys, iLanguage);
+    }
+
+    // The message types' names in the message settings.
+    std::vector<std::string> MessageTypeNames(size_t iLanguage)
+    {
+        std::vector<std::string> asKeys;
+        for (const CScriptNode& type : World().Script("interface/messagetypes.txt")._aChildren)
+            asKeys.push_back(type._sKey + "_SETUP");
+        return KeysTexts(asKeys, iLanguage);
+    }
+
     struct SShownTexts
     {
         const char* pFile;
@@ -320,6 +361,15 @@ namespace
             {"frontend.gui", "lobby", "scenario_description", "bookmark descriptions",
              [](size_t i) { return BookmarkTexts("desc", i); }},
             {"frontend.gui", "bookmark_entry", "title", "bookmark names", [](size_t i) { return BookmarkTexts("name", i); }},
+            {"countrywindows.gui", "cardinal_window", "cardinal_name", "cardinal names", &LeaderNames},
+            {"countrywindows.gui", "cardinal_window", "cardinal_location", "province names", &ProvinceNames},
+            {"ingame.gui", "unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "merc", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "naval_unit", "unit_name", "unit type names", &UnitTypeNames},
+            {"ingame.gui", "unit", "unit_buildtime", "build times",
+             [](size_t i) { return std::vector<std::string>{"888 " + Text("DAYS", i), "365 " + Text("DAYS", i)}; }},
+            {"domesticpages.gui", "domesticpanel_slider", "title", "investment names", &InvestmentNames},
+            {"gamemenu.gui", "message_entry", "text", "message types", &MessageTypeNames},
         };
         return s_aShown;
     }
@@ -372,6 +422,73 @@ namespace
                 }
             EXPECT_TRUE(sFailure.empty()) << shown.pFile << " " << shown.pWindow << "/" << shown.pName << " ("
                                           << shown.pWhat << "): " << sFailure;
+        }
+    }
+
+    // Every button without a caption shows a picture: none keeps the plain square faces, which
+    // say nothing of what the button does (the core type that others copy aside).
+    void CollectBlankButtons(const std::string& sFile, const CScriptNode& node, std::vector<std::string>& asBlank)
+    {
+        for (const CScriptNode& child : node._aChildren)
+        {
+            if (!child._bBlock)
+                continue;
+            const std::string sSprite = Value(child, "quadTextureSprite");
+            if (child._sKey == "guiButtonType" && child.Find("buttonText") == nullptr &&
+                (sSprite == "GFX_square_button" || sSprite == "GFX_unit_small_button") && Value(child, "name") != "squareButton")
+                asBlank.push_back(sFile + " " + Value(child, "name"));
+            CollectBlankButtons(sFile, child, asBlank);
+        }
+    }
+
+    TEST(WorldLayout, EverySquareButtonHasAFace)
+    {
+        std::vector<std::string> asBlank;
+        for (const std::string& sFile : World().List("interface"))
+            if (sFile.size() > 4 && sFile.substr(sFile.size() - 4) == ".gui")
+                CollectBlankButtons(sFile, World().Script("interface/" + sFile), asBlank);
+        for (const std::string& sButton : asBlank)
+            ADD_FAILURE() << "a blank square button: " << sButton;
+    }
+
+    // An edit box shows a whole line of its font: the line, its border above and below, and the
+    // face's frame of two texels at the top and the bottom; else the line's lowest texels
+    // (underscores, descenders) lie under the frame.
+    void CollectEditBoxes(const std::string& sFile, const CScriptNode& node, std::vector<SBox>& aBoxes)
+    {
+        for (const CScriptNode& child : node._aChildren)
+        {
+            if (!child._bBlock)
+                continue;
+            if (child._sKey == "editBoxType")
+            {
+                SBox box;
+                box.sFile = sFile;
+                box.sName = Value(child, "name");
+                box.sFont = Value(child, "font");
+                box.iMaxHeight = Number(child, "size", "y");
+                box.border = CIntPair(Number(child, "borderSize", "x"), Number(child, "borderSize", "y"));
+                aBoxes.push_back(box);
+            }
+            CollectEditBoxes(sFile, child, aBoxes);
+        }
+    }
+
+    TEST(WorldLayout, EveryEditBoxShowsAWholeLine)
+    {
+        constexpr int FRAME = 2;
+        std::vector<SBox> aBoxes;
+        for (const std::string& sFile : World().List("interface"))
+            if (sFile.size() > 4 && sFile.substr(sFile.size() - 4) == ".gui")
+                CollectEditBoxes(sFile, World().Script("interface/" + sFile), aBoxes);
+        EXPECT_GE(aBoxes.size(), 10u);
+        for (const SBox& box : aBoxes)
+        {
+            CBitmapFontType* pFont = Font(box.sFont);
+            ASSERT_NE(pFont, nullptr) << box.sFile << " " << box.sName;
+            const int iNeeded = pFont->GetLineHeight() + 2 * box.border.y + 2 * FRAME;
+            EXPECT_LE(iNeeded, box.iMaxHeight) << box.sFile << " " << box.sName << ": a line needs " << iNeeded
+                                               << " pixels, the box is " << box.iMaxHeight;
         }
     }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -396,6 +397,7 @@ namespace
             {"COT_TOOLTIPSHARE", {"SHARE"}},
             {"COT_TOOLTIP_MONOPOLY", {"COUNTRY"}},
             {"PROV_PROD_EFF", {"VALUE"}},
+            {"ENROUTE", {"DATE"}},
         };
         std::vector<SArgumentText> aAll = aTexts;
         for (const char* s :
@@ -431,6 +433,36 @@ namespace
             for (size_t i = 1; i < 8; ++i)
             {
                 EXPECT_EQ(Arguments(it->second[i]), text._Arguments) << text._pKey << " column " << i;
+            }
+        }
+    }
+
+    // An event option's tooltip joins its effects' lines as they are: each line's text ends its
+    // line, in every language, or the lines run together ("Stability changes by 1Lose 75 ducats").
+    TEST(WorldTexts, EveryEffectLineEndsItsLine)
+    {
+        const auto rows = TextRows();
+        for (const char* pKey :
+             {"ADD_ACCEPTED_CULTURE", "ADD_BUILDING", "ADD_IDEA", "ADD_SUB_UNIT_EFFECT", "ADVISOR_DEAD",
+              "ARMYTRADITION_EFFECT", "BADBOY_EFFECT", "BASE_TAX", "BECOME_ELECTOR", "CAPITAL_CHANGE",
+              "CHANGE_CONTROLLER_EFFECT", "CITYSIZE", "COLONISTS", "COT_CHANGE", "CREATE_PIRATE", "CREATE_REVOLT",
+              "CULTURE_CHANGE", "DIPLOMATS", "DISCOVER", "GAIN_CB", "GOODS_CHANGE", "GOV_CHANGE", "GROUP_CHANGE",
+              "HRE_STATUS", "INFLATION_EFFECT", "INHERIT", "LOAN_SIZE", "LOSE_CORE_EFFECT", "LOSE_ELECTOR",
+              "MANPOWER_EFFECT", "MERCHANTS", "MISSIONARIES", "MODIFIER_ADDED", "NATIVE_FEROCITY",
+              "NATIVE_HOSTILENESS", "NATIVE_SIZE", "NAVYTRADITION_EFFECT", "NEW_CORE_EFFECT",
+              "NEW_CORE_EFFECT_EMPEROR", "PCULTURE_CHANGE", "POLICY_CHANGE", "PRESTIGE_EFFECT", "PROV_MANPOWER",
+              "RELATION_CHANGE", "RELEASE", "RELIGION_CHANGE", "RELIGION_CHANGE_PROV", "RELIGION_ENABLED",
+              "REM_ACCEPTED_CULTURE", "REM_BUILDING", "REM_IDEA", "REV_GAIN_CB", "SECEDE_PROVINCE", "SPIES",
+              "STABILITY_EFFECT", "TAG_CHANGE", "TECH_INVEST", "TREASURY_EFFECT", "WAREXHAUSTION_EFFECT",
+              "WAR_EFFECT"})
+        {
+            auto it = rows.find(pKey);
+            ASSERT_NE(it, rows.end()) << "no text for " << pKey;
+            for (size_t i = 1; i < 8 && i < it->second.size(); ++i)
+            {
+                const std::string& sText = it->second[i];
+                EXPECT_TRUE(sText.size() >= 2 && sText.compare(sText.size() - 2, 2, "\\n") == 0)
+                    << pKey << " column " << i << ": \"" << sText << "\"";
             }
         }
     }
@@ -700,6 +732,35 @@ namespace
               "OFFER_LOAN_HAS_WAR", "SELLPROV_REQDESC", "NEW_CARDINAL_EXPL", "NEW_CARDINAL_EXPL_OURS", "NEWMON_MOURN",
               "NOBODY"})
             check(pKey, "the code's tables");
+
+        // The triggered modifiers' conditions, which their messages and icons tell in words:
+        // every line has its words, or the player would read it as script.
+        std::function<void(const CScriptNode&)> conditions = [&](const CScriptNode& block)
+        {
+            for (const CScriptNode& line : block._aChildren)
+            {
+                std::string sKey = line._sKey;
+                for (char& c : sKey)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+                const bool bScope = (sKey.size() == 3 && World()._Tags.count(sKey)) ||
+                                    std::all_of(sKey.begin(), sKey.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                std::string sWords = bScope ? "TRIGGER_SCOPE" : "TRIGGER_" + sKey;
+                if (!line._bBlock && line._sValue == "no")
+                    sWords += "_NO";
+                check(sWords, "triggered_modifiers.txt " + line._sKey);
+                if (line._bBlock && (bScope || sKey == "AND" || sKey == "OR" || sKey == "NOT" ||
+                                     sKey.rfind("ANY_NEIGHBOR_", 0) == 0))
+                    conditions(line);
+            }
+        };
+        int iTriggers = 0;
+        for (const CScriptNode& modifier : World().Script("common/triggered_modifiers.txt")._aChildren)
+            if (const CScriptNode* pTrigger = modifier.Find("trigger"))
+            {
+                conditions(*pTrigger);
+                ++iTriggers;
+            }
+        EXPECT_GE(iTriggers, 1);
 
         for (const auto& [sKey, sFault] : faults)
             ADD_FAILURE() << sKey << " (" << sFault << ")";

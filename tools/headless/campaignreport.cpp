@@ -9,11 +9,16 @@
 #include "database/technologydatabase.h"
 #include "database/technologystate.h"
 #include "database/technologytable.h"
+#include "foundation/idregistry.h"
+#include "foundation/keywords.h"
 #include "gamestate/gamestate.h"
 #include "history/historyblock.h"
 #include "history/provincehistoryentries.h"
+#include "history/warhistory.h"
 #include "map/provincetemplate.h"
+#include "military/subunit.h"
 #include "military/unit.h"
+#include "military/unitlist.h"
 #include "military/war.h"
 #include "province/province.h"
 
@@ -121,6 +126,38 @@ namespace
         return tag.GetIndex() > 0 && tag.GetIndex() < state.GetCountryCount() ? state.GetCountry(tag.GetIndex()) : nullptr;
     }
 
+    constexpr int MID_CAMPAIGN_YEAR = 1650;
+    constexpr int STABILITY_TOP = 3;
+
+    std::uint64_t IdValue(const CId& id) { return (static_cast<std::uint64_t>(id.GetType()) << 32) | id.GetNumber(); }
+
+    // Spreads an id over the word, so that a day's sum of them changes with any change of the set.
+    std::uint64_t Mixed(std::uint64_t iValue)
+    {
+        iValue += 0x9E3779B97F4A7C15ull;
+        iValue = (iValue ^ (iValue >> 30)) * 0xBF58476D1CE4E5B9ull;
+        iValue = (iValue ^ (iValue >> 27)) * 0x94D049BB133111EBull;
+        return iValue ^ (iValue >> 31);
+    }
+
+    // The first attacker and the first defender a war's history names.
+    void FirstSides(const CHistoryBlock& block, std::string& sAttacker, std::string& sDefender)
+    {
+        for (const CHistoryBlock* pChild : block.GetChildren())
+        {
+            if (!sAttacker.empty() && !sDefender.empty())
+                return;
+            if (const auto* pText = dynamic_cast<const CWarHistoryText*>(pChild))
+            {
+                if (pText->GetType() == _KEYWORD_ADD_ATTACKER_ && sAttacker.empty())
+                    sAttacker = pText->GetValue().ToStdString();
+                else if (pText->GetType() == _KEYWORD_ADD_DEFENDER_ && sDefender.empty())
+                    sDefender = pText->GetValue().ToStdString();
+            }
+            FirstSides(*pChild, sAttacker, sDefender);
+        }
+    }
+
     // A colour per country index, far apart for neighbouring indexes.
     std::string PlotColour(int iIndex)
     {
@@ -198,6 +235,197 @@ CCampaignReport::SCessions CCampaignReport::CountCessions(const std::vector<std:
     return cessions;
 }
 
+int CCampaignReport::CountWarsWithoutCession(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const std::vector<SEndedWar>& aWars)
+{
+    int iWithout = 0;
+    for (const SEndedWar& war : aWars)
+    {
+        bool bCeded = false;
+        for (std::size_t p = 0; p < aaOwners.size() && !bCeded; ++p)
+        {
+            const std::vector<SOwnerEntry>& aEntries = aaOwners[p];
+            for (std::size_t i = 1; i < aEntries.size() && !bCeded; ++i)
+            {
+                bCeded = aEntries[i]._date == war._end && aEntries[i - 1]._sOwner != aEntries[i]._sOwner
+                         && war._participants.count(aEntries[i - 1]._sOwner) != 0 && war._participants.count(aEntries[i]._sOwner) != 0;
+            }
+        }
+        if (!bCeded)
+            ++iWithout;
+    }
+    return iWithout;
+}
+
+CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start,
+                                                                  const CDate& end,
+                                                                  const std::function<bool(const std::string& sTag)>& isCountry)
+{
+    SOwnerChanges changes;
+    for (std::size_t p = 0; p < aaOwners.size(); ++p)
+    {
+        const std::vector<SOwnerEntry>& aEntries = aaOwners[p];
+        for (std::size_t i = 1; i < aEntries.size(); ++i)
+        {
+            const SOwnerEntry& entry = aEntries[i];
+            const std::string& sFrom = aEntries[i - 1]._sOwner;
+            if (!(start < entry._date) || end < entry._date || sFrom == entry._sOwner || !isCountry(entry._sOwner))
+                continue;
+            if (sFrom == "REB")
+                ++changes._iFromRebels;
+            else if (isCountry(sFrom) && !IsNewWorld(static_cast<int>(p)))
+            {
+                const int iYear = entry._date.GetYear();
+                ++changes._byPeriod[iYear - iYear % SOwnerChanges::PERIOD_YEARS];
+                if (iYear >= MID_CAMPAIGN_YEAR)
+                    ++changes._iFrom1650;
+            }
+        }
+    }
+    return changes;
+}
+
+void CCampaignReport::CountSubUnitChanges(const std::vector<SSubUnitSeen>& aYesterday, const std::vector<SSubUnitSeen>& aToday,
+                                          const std::function<bool(int iCountry)>& exists,
+                                          const std::function<bool(int iCountry)>& computerLed, SSubUnitCounts& counts)
+{
+    auto built = [&](const SSubUnitSeen& seen)
+    {
+        if (seen._iId >> 32 < RUNTIME_ID_TYPE)
+        {
+            ++counts._iRaised;
+            return;
+        }
+        ++(seen._bNavy ? counts._iShipsBuilt : counts._iRegimentsBuilt);
+        if (computerLed(seen._iCountry))
+            ++counts._iBuiltByComputer;
+    };
+    auto gone = [&](const SSubUnitSeen& seen)
+    {
+        const bool bDisbanded = !seen._bBusy && exists(seen._iCountry);
+        if (seen._bNavy)
+            ++(bDisbanded ? counts._iShipsDisbanded : counts._iShipsLost);
+        else
+            ++(bDisbanded ? counts._iRegimentsDisbanded : counts._iRegimentsLost);
+    };
+    std::size_t y = 0;
+    std::size_t t = 0;
+    while (y < aYesterday.size() || t < aToday.size())
+    {
+        if (t == aToday.size() || (y < aYesterday.size() && aYesterday[y]._iId < aToday[t]._iId))
+            gone(aYesterday[y++]);
+        else if (y == aYesterday.size() || aToday[t]._iId < aYesterday[y]._iId)
+            built(aToday[t++]);
+        else
+        {
+            ++y;
+            ++t;
+        }
+    }
+}
+
+void CCampaignReport::WatchSubUnits()
+{
+    const CGameState& state = GetGameState();
+    static std::vector<SSubUnitSeen> s_aToday;
+    s_aToday.clear();
+    std::uint64_t iStamp = 0;
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (pCountry == nullptr)
+            continue;
+        for (const CUnit* pUnit : pCountry->GetUnits())
+        {
+            const bool bBusy = pUnit->IsInBattle() || pUnit->IsInSiege();
+            const bool bNavy = pUnit->IsNavy();
+            for (const CSubUnit* pSubUnit : pUnit->GetSubUnits())
+            {
+                SSubUnitSeen seen{IdValue(pSubUnit->GetId()), i, bNavy, bBusy};
+                iStamp += Mixed(seen._iId * 2 + (bBusy ? 1 : 0));
+                s_aToday.push_back(seen);
+            }
+        }
+    }
+    // Most days no regiment comes or goes and no battle begins or ends.
+    if (iStamp == _iSubUnitStamp && s_aToday.size() == _aSubUnits.size())
+        return;
+    _iSubUnitStamp = iStamp;
+    std::sort(s_aToday.begin(), s_aToday.end());
+    CountSubUnitChanges(
+        _aSubUnits, s_aToday,
+        [&state](int iCountry) { return iCountry < state.GetCountryCount() && state.GetCountry(iCountry) != nullptr && state.GetCountry(iCountry)->Exists(); },
+        [&state](int iCountry)
+        {
+            const CCountry* pCountry = iCountry < state.GetCountryCount() ? state.GetCountry(iCountry) : nullptr;
+            return IsCounted(pCountry) && state.IsComputerControlled(pCountry->GetTag());
+        },
+        _subUnitCounts);
+    _aSubUnits.swap(s_aToday);
+}
+
+std::string CCampaignReport::DescribeCountries(const char* pWhen)
+{
+    const CGameState& state = GetGameState();
+    std::vector<const CCountry*> apLanded;
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (IsCounted(pCountry) && pCountry->Exists())
+            apLanded.push_back(pCountry);
+    }
+    std::ostringstream text;
+    if (const CTechnologyDatabase* pTechnology = GetTechnologyDatabase())
+    {
+        int iWidest = -1;
+        std::string sWidest;
+        for (int t = 0; t < pTechnology->GetTableCount(); ++t)
+        {
+            const CTechnologyTable* pTable = pTechnology->GetTable(t);
+            std::vector<int> aiLevels;
+            int iLowest = 0;
+            std::string sLowest;
+            for (const CCountry* pCountry : apLanded)
+            {
+                const int iLevel = pCountry->GetTechnology() != nullptr ? pCountry->GetTechnology()->GetLevel(pTable) : 0;
+                if (aiLevels.empty() || iLevel < iLowest)
+                {
+                    iLowest = iLevel;
+                    sLowest = Tag(pCountry);
+                }
+                aiLevels.push_back(iLevel);
+            }
+            const int iMedian = Median(aiLevels);
+            text << "technology_spread " << pWhen << " " << pTable->GetTag().CStr() << " median " << iMedian << " lowest " << iLowest
+                 << " " << sLowest << " below_median " << iMedian - iLowest << "\n";
+            if (iMedian - iLowest > iWidest)
+            {
+                iWidest = iMedian - iLowest;
+                sWidest = std::string(pTable->GetTag().CStr()) + " " + sLowest;
+            }
+        }
+        text << "technology_spread_widest " << pWhen << " " << std::max(iWidest, 0) << " " << sWidest << "\n";
+    }
+    int iTop = 0;
+    for (const CCountry* pCountry : apLanded)
+    {
+        if (!(pCountry->GetStability() < CFixedPoint(STABILITY_TOP)))
+            ++iTop;
+    }
+    text << "stability_top_share " << pWhen << " " << Fixed(apLanded.empty() ? 0.0 : 100.0 * iTop / static_cast<double>(apLanded.size()), 1)
+         << "% " << iTop << " of " << apLanded.size() << "\n";
+    // In tenths, as the median of the incomes.
+    std::vector<int> aiInflations;
+    std::vector<int> aiTreasuries;
+    for (const CCountry* pCountry : apLanded)
+    {
+        aiInflations.push_back(static_cast<int>(pCountry->GetInflation().ToDouble() * 10.0));
+        aiTreasuries.push_back(static_cast<int>(pCountry->GetTreasury().ToDouble() * 10.0));
+    }
+    text << "money_median " << pWhen << " inflation " << Fixed(Median(aiInflations) / 10.0, 1) << " treasury "
+         << Fixed(Median(aiTreasuries) / 10.0, 1) << "\n";
+    return text.str();
+}
+
 void CCampaignReport::Begin()
 {
     const CGameState& state = GetGameState();
@@ -241,6 +469,13 @@ void CCampaignReport::Begin()
     _aSamples.clear();
     _iLastSampledYear = 0;
     Sample();
+    _aSubUnits.clear();
+    _iSubUnitStamp = 0;
+    _subUnitCounts = SSubUnitCounts();
+    // What stands at the start was not built in the run.
+    WatchSubUnits();
+    _subUnitCounts = SSubUnitCounts();
+    _sMidCampaign.clear();
 }
 
 void CCampaignReport::Sample()
@@ -313,7 +548,12 @@ void CCampaignReport::OnDay()
             _iHighestPirateShips = std::max(_iHighestPirateShips, CountShips(*pPirates));
     }
     if (today.GetYear() != _iLastSampledYear)
+    {
         Sample();
+        if (today.GetYear() == MID_CAMPAIGN_YEAR && _start.GetYear() < MID_CAMPAIGN_YEAR)
+            _sMidCampaign = DescribeCountries(std::to_string(MID_CAMPAIGN_YEAR).c_str());
+    }
+    WatchSubUnits();
 }
 
 bool CCampaignReport::Write(const std::string& sPath)
@@ -355,6 +595,8 @@ bool CCampaignReport::Write(const std::string& sPath)
                  << (aiLevels.empty() ? 0 : *std::min_element(aiLevels.begin(), aiLevels.end())) << "\n";
         }
     }
+
+    text << _sMidCampaign << DescribeCountries("end");
 
     // Money.
     text << "loans_taken " << _iLoansTaken << "\n";
@@ -412,16 +654,42 @@ bool CCampaignReport::Write(const std::string& sPath)
         }
         aEnded.push_back(std::move(ended));
     };
+    // Wars begun in these days, by their first attacker and defender.
+    std::map<std::pair<std::string, std::string>, int> pairs;
+    auto countPair = [&](const CWar* pWar)
+    {
+        if (pWar->GetStartDate() < _start)
+            return;
+        std::string sAttacker;
+        std::string sDefender;
+        FirstSides(pWar->GetHistory(), sAttacker, sDefender);
+        if (!sAttacker.empty() && !sDefender.empty())
+            ++pairs[{sAttacker, sDefender}];
+    };
     for (const CWar* pWar : state.GetPreviousWars())
+    {
         considerWar(pWar, true);
+        countPair(pWar);
+    }
     int iRunning = 0;
     for (const CWar* pWar : state.GetActiveWars())
     {
         considerWar(pWar, false);
+        countPair(pWar);
         ++iRunning;
     }
     text << "wars_ended " << aEnded.size() << "\n";
     text << "wars_running " << iRunning << "\n";
+    std::vector<std::pair<int, std::pair<std::string, std::string>>> aPairs;
+    for (const auto& [sides, iCount] : pairs)
+        aPairs.emplace_back(-iCount, sides);
+    std::sort(aPairs.begin(), aPairs.end());
+    text << "most_wars_on_one_defender";
+    if (aPairs.empty())
+        text << " 0";
+    for (std::size_t i = 0; i < aPairs.size() && i < 3; ++i)
+        text << (i == 0 ? " " : ", ") << -aPairs[i].first << " " << aPairs[i].second.first << " on " << aPairs[i].second.second;
+    text << "\n";
     if (pLongest != nullptr)
     {
         text << "longest_war_years " << Fixed(fLongest, 1) << " \"" << pLongest->GetName().CStr() << "\" "
@@ -456,6 +724,27 @@ bool CCampaignReport::Write(const std::string& sPath)
          << Fixed(cessions._iCount > 0 ? 100.0 * cessions._iUntouching / cessions._iCount : 0.0, 1) << "% new_world "
          << cessions._iNewWorld << "\n";
     text << "owner_changes " << iOwnerChanges << " most " << iMostChanged << " province " << iMostChangedProvince << "\n";
+    const int iWithoutCession = CountWarsWithoutCession(aaOwners, aEnded);
+    text << "wars_ended_without_cession " << iWithoutCession << " of " << aEnded.size() << " share "
+         << Fixed(aEnded.empty() ? 0.0 : 100.0 * iWithoutCession / static_cast<double>(aEnded.size()), 1) << "%\n";
+    const CCountryDatabase* pCountries = PeekCountryDatabase();
+    std::map<std::string, bool> countryTags;
+    const SOwnerChanges changes = CountOwnerChanges(aaOwners, _start, today,
+                                                    [&](const std::string& sTag)
+                                                    {
+                                                        const auto it = countryTags.find(sTag);
+                                                        if (it != countryTags.end())
+                                                            return it->second;
+                                                        const CCountryTag tag = pCountries != nullptr ? pCountries->FindTag(sTag.c_str()) : CCountryTag();
+                                                        const bool bCountry = tag.NamesCountry() && !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
+                                                        countryTags.emplace(sTag, bCountry);
+                                                        return bCountry;
+                                                    });
+    text << "old_world_changes_between_countries";
+    for (const auto& [iPeriod, iCount] : changes._byPeriod)
+        text << " " << iPeriod << "-" << iPeriod + SOwnerChanges::PERIOD_YEARS - 1 << " " << iCount;
+    text << " from_" << MID_CAMPAIGN_YEAR << " " << changes._iFrom1650 << "\n";
+    text << "provinces_from_rebels " << changes._iFromRebels << "\n";
 
     // People, reputation and relations.
     text << "advisor_changes " << _iAdvisorChanges << "\n";
@@ -504,6 +793,17 @@ bool CCampaignReport::Write(const std::string& sPath)
             ++iOwnedNewWorld;
     }
     text << "new_world_owned " << iOwnedNewWorld << " of " << _aiEmptyNewWorld.size() << "\n";
+
+    // Armies and fleets.
+    const SSubUnitCounts& units = _subUnitCounts;
+    int iRegiments = 0;
+    for (const CCountry* pCountry : apLanded)
+        iRegiments += pCountry->GetUnits().GetNumArmySubUnits();
+    text << "regiments_built " << units._iRegimentsBuilt << " disbanded " << units._iRegimentsDisbanded << " lost "
+         << units._iRegimentsLost << " standing " << iRegiments << "\n";
+    text << "ships_built " << units._iShipsBuilt << " disbanded " << units._iShipsDisbanded << " lost " << units._iShipsLost << "\n";
+    text << "regiments_and_ships_raised_otherwise " << units._iRaised << "\n";
+    text << "units_built_by_computer_players " << units._iBuiltByComputer << "\n";
 
     // The great powers of the start.
     std::ostringstream powers;

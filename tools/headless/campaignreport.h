@@ -1,7 +1,8 @@
 // CCampaignReport: the figures a modder balancing the world reads after a campaign, written
 // by qevheadless --report FILE. What only the days show (advisors hired, loans taken,
-// bankruptcies, the highest badboy, blockades, pirate ships, the provinces of every country on
-// each 1 January) is gathered day by day from Begin on; the rest is read from the game at the
+// bankruptcies, the highest badboy, blockades, pirate ships, the regiments and ships that come
+// and go, the provinces of every country on each 1 January, the technology, stability and
+// money of 1650) is gathered day by day from Begin on; the rest is read from the game at the
 // end: the technology of the countries with land, money, wars, relations, and from the
 // provinces' histories the owner changes and the cessions.
 //
@@ -18,7 +19,20 @@
 //   the estimated monthly income is what is left after upkeep;
 // - medians are of the countries with land (rebels, pirates and natives aside), the lower of
 //   the two middle values for an even count;
-// - the great powers of the start are the eight countries with the most provinces then.
+// - the great powers of the start are the eight countries with the most provinces then;
+// - a war ceded nothing when no province passed between two of its participants on its last
+//   day; the attacker and defender of a war are the first of each side in its history;
+// - an owner change between countries passes an Old-World province from one country to
+//   another (rebels, pirates, natives and no owner are none), counted by the 50 years of its
+//   date (1450-1499, 1500-1549, ...); a province passes from rebel hold when its owner entry
+//   follows one of the rebels;
+// - a regiment or ship is built when an id of an order (a run-time id) first appears under a
+//   country; one with any other id is raised (by an event, the starting army of a country
+//   that rises, rebels, natives); one is disbanded when it leaves every country while its
+//   unit was neither in battle nor besieging the day before and its country still exists (so
+//   a regiment worn to nothing on the march counts too); the others are lost;
+// - the technology spread of a table is its median against its lowest level, with the
+//   holder of the lowest; taken at the end and on the first day of 1650.
 //
 // FILE holds "<key> <value> ..." lines; beside it, "<FILE without extension>-<century>.svg"
 // plots the provinces of every country on each 1 January of that century. Reading the game
@@ -61,6 +75,34 @@ public:
         int _iUntouching = 0;       // of which touch nothing of the receiver
         int _iNewWorld = 0;         // cessions in the New World, not in the share
     };
+    // Owner changes between countries and out of rebel hold.
+    struct SOwnerChanges
+    {
+        static constexpr int PERIOD_YEARS = 50;
+        std::map<int, int> _byPeriod;   // Old-World changes between countries, by the first year of their 50
+        int _iFrom1650 = 0;             // of those, dated 1650 or later
+        int _iFromRebels = 0;           // provinces passing from the rebels to a country
+    };
+    // A regiment or ship as one day's walk finds it.
+    struct SSubUnitSeen
+    {
+        std::uint64_t _iId = 0;     // CId type and number
+        int _iCountry = 0;          // owner's index
+        bool _bNavy = false;
+        bool _bBusy = false;        // its unit is in battle or besieging
+        bool operator<(const SSubUnitSeen& other) const { return _iId < other._iId; }
+    };
+    struct SSubUnitCounts
+    {
+        std::int64_t _iRegimentsBuilt = 0;
+        std::int64_t _iRegimentsDisbanded = 0;
+        std::int64_t _iRegimentsLost = 0;
+        std::int64_t _iShipsBuilt = 0;
+        std::int64_t _iShipsDisbanded = 0;
+        std::int64_t _iShipsLost = 0;
+        std::int64_t _iRaised = 0;              // regiments and ships not built
+        std::int64_t _iBuiltByComputer = 0;     // regiments and ships
+    };
 
     // The state the run starts from.
     void Begin();
@@ -78,6 +120,19 @@ public:
     static std::string OwnerAt(const std::vector<SOwnerEntry>& aEntries, const CDate& date);
     // The lower median; 0 for none.
     static int Median(std::vector<int> aiValues);
+    // How many of the wars ceded nothing: no owner change between two of their participants
+    // dated on their last day.
+    static int CountWarsWithoutCession(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const std::vector<SEndedWar>& aWars);
+    // The owner entries dated after the start, up to the end; a country is a tag the test
+    // answers for.
+    static SOwnerChanges CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start, const CDate& end,
+                                           const std::function<bool(const std::string& sTag)>& isCountry);
+    // Yesterday's walk against today's (both sorted by id): what appeared counts as built,
+    // what went as disbanded or lost. bExists answers whether a country index still exists;
+    // bComputer whether a computer player leads it.
+    static void CountSubUnitChanges(const std::vector<SSubUnitSeen>& aYesterday, const std::vector<SSubUnitSeen>& aToday,
+                                    const std::function<bool(int iCountry)>& exists, const std::function<bool(int iCountry)>& computerLed,
+                                    SSubUnitCounts& counts);
     static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
 
 private:
@@ -88,6 +143,11 @@ private:
     };
 
     void Sample();
+    // The regiments and ships of every country, and what changed since yesterday.
+    void WatchSubUnits();
+    // The technology spread, the stability and the median inflation and treasury of the
+    // countries with land, as lines of the report headed with the moment's name.
+    static std::string DescribeCountries(const char* pWhen);
     bool WritePlots(const std::string& sPath) const;
 
     CDate _start;
@@ -110,4 +170,8 @@ private:
     std::string _sHighestBadboyTag;
     CDate _highestBadboyDate;
     int _iHighestPirateShips = 0;
+    std::vector<SSubUnitSeen> _aSubUnits;       // yesterday's, sorted by id
+    std::uint64_t _iSubUnitStamp = 0;           // yesterday's sum of ids and busy flags
+    SSubUnitCounts _subUnitCounts;
+    std::string _sMidCampaign;                  // DescribeCountries on the first day of 1650
 };

@@ -23,6 +23,7 @@ public:
 
     // Logs "Pause by <name> (forced) on tick <stamp>: paused|running".
     void Pause(bool bForced, const CString& sName, std::uint16_t iTick) override;
+    const CPauseState* FindPauseState() const override { return &_PauseState; }
     // Paused by a player or by force; the opening pause holds no day back.
     bool IsPaused() const { return _PauseState.IsPaused() && !_PauseState.IsOpeningPause(); }
 

@@ -396,6 +396,45 @@ void Popup(CCanvas& c)
     c.Rect(8, 14, 16, 8, 0xFF3A4A66);
 }
 
+// An eye: send a spy.
+void Eye(CCanvas& c)
+{
+    c.Ellipse(16, 16, 11, 6.5f, INK);
+    c.Disc(16, 16, 4.5f, 0xFF3A6A4A);
+    c.Disc(16, 16, 2, DARK);
+    c.Disc(17.5f, 14.5f, 1, INK);
+}
+// A plus: recruit, a new unit.
+void Plus(CCanvas& c)
+{
+    c.Rect(13.5f, 6, 5, 20, GREEN);
+    c.Rect(6, 13.5f, 20, 5, GREEN);
+    c.Rect(14.5f, 7, 3, 18, 0xFF7CD680);
+    c.Rect(7, 14.5f, 18, 3, 0xFF7CD680);
+}
+// An arrow up over a coin: boost a row of the budget.
+void Boost(CCanvas& c)
+{
+    c.Disc(16, 22, 5.5f, GOLD);
+    c.Disc(16, 22, 3, 0xFF9C7A24);
+    c.Polygon({{16, 4}, {24, 13}, {19, 13}, {19, 17}, {13, 17}, {13, 13}, {8, 13}}, INK);
+}
+// A regiment's shield struck through: disband.
+void Disband(CCanvas& c)
+{
+    c.Polygon({{9, 7}, {23, 7}, {23, 16}, {16, 26}, {9, 16}}, STEEL);
+    c.Line(7, 7, 25, 25, 3.5f, RED);
+    c.Line(25, 7, 7, 25, 3.5f, RED);
+}
+// An anchor: embarked on a fleet.
+void Anchor(CCanvas& c)
+{
+    c.Ring(16, 7.5f, 2, 3.5f, INK);
+    c.Line(16, 10, 16, 25, 3, INK);
+    c.Line(11, 13.5f, 21, 13.5f, 2.5f, INK);
+    c.Polygon({{6, 18}, {16, 27}, {26, 18}, {23, 17}, {16, 23.5f}, {9, 17}}, INK);
+}
+
 // The swatches: four patches of a map mode's colours, split by a dark cross.
 void Swatch(CCanvas& c, uint32_t a, uint32_t b, uint32_t d, uint32_t e)
 {
@@ -450,7 +489,8 @@ const std::map<std::string, FIcon>& Icons()
         {"merge", Merge},            {"exchange", Exchange},     {"leave", Leave},
         {"popup", Popup},            {"terrain_mode", TerrainMode}, {"political_mode", PoliticalMode},
         {"religion_mode", ReligionMode}, {"empire_mode", EmpireMode}, {"trade_mode", TradeMode},
-        {"diplomacy_mode", DiplomacyMode},
+        {"diplomacy_mode", DiplomacyMode}, {"eye", Eye},          {"plus", Plus},
+        {"boost", Boost},            {"disband", Disband},       {"anchor", Anchor},
     };
     return s_Icons;
 }
@@ -506,6 +546,27 @@ const std::map<std::string, std::string>& ButtonIconNames()
         {"increase_refreshrate_button", "step_up"},
         {"decrease_multisample_button", "step_down"},
         {"increase_multisample_button", "step_up"},
+        // The ledger's pages and graphs, the country windows' and the ledger's close buttons.
+        {"previous_button", "step_down"},
+        {"next_button", "step_up"},
+        {"prev_graph_button", "step_down"},
+        {"next_graph_button", "step_up"},
+        {"close_button", "close"},
+        {"back_button", "step_down"},
+        // The diplomacy view's spy, the regimental camp's recruit rows, the economy's rows.
+        {"send_spy_button", "eye"},
+        {"build_unit_banner", "plus"},
+        {"boost_button", "boost"},
+        // The unit windows.
+        {"leader_button", "star"},
+        {"remove_unit_from_selection_button", "close"},
+        {"button_embarked", "anchor"},
+        {"disbandbutton", "disband"},
+        {"newunitbutton", "plus"},
+        {"prev_unit_button", "step_down"},
+        {"next_unit_button", "step_up"},
+        {"transferbutton", "exchange"},
+        {"nudge_button", "pin"},
     };
     return s_Buttons;
 }
@@ -532,6 +593,35 @@ std::string ButtonIcons::Sprite(const std::string& sButtonName)
 {
     const auto it = ButtonIconNames().find(sButtonName);
     return it != ButtonIconNames().end() ? "GFX_button_" + it->second : "GFX_square_button";
+}
+
+std::string ButtonIcons::SmallSprite(const std::string& sButtonName, const std::string& sPlain)
+{
+    const auto it = ButtonIconNames().find(sButtonName);
+    return it != ButtonIconNames().end() ? "GFX_small_button_" + it->second : sPlain;
+}
+
+std::vector<uint32_t> ButtonIcons::SmallFace(const std::string& sIcon)
+{
+    const std::vector<uint32_t> aFace = Face(sIcon);
+    if (aFace.empty())
+        return {};
+    // Each texel the mean of the four it covers.
+    const int W = SIDE * FRAMES;
+    std::vector<uint32_t> aSmall(size_t(W / 2 * SIDE / 2), 0);
+    for (int y = 0; y < SIDE / 2; ++y)
+        for (int x = 0; x < W / 2; ++x)
+        {
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k)
+            {
+                const uint32_t c = aFace[size_t((2 * y + k / 2) * W + 2 * x + k % 2)];
+                for (int i = 0; i < 4; ++i)
+                    sum[i] += Channel(c, 24 - 8 * i) / 4;
+            }
+            aSmall[size_t(y * W / 2 + x)] = Pack(sum[1], sum[2], sum[3], sum[0]);
+        }
+    return aSmall;
 }
 
 std::vector<uint32_t> ButtonIcons::Face(const std::string& sIcon)
@@ -619,6 +709,10 @@ void ButtonIcons::Write(const std::filesystem::path& gameDir)
         const std::string sFile = "gfx/interface/buttons/" + sName + ".tga";
         WriteFile(gameDir / sFile, MakeTga32(SIDE * FRAMES, SIDE, Face(sName)));
         sGfx += "\tspriteType = { name = \"GFX_button_" + sName + "\" textureFile = \"" + sFile
+                + "\" noOfFrames = 4 }\n";
+        const std::string sSmallFile = "gfx/interface/buttons/" + sName + "_small.tga";
+        WriteFile(gameDir / sSmallFile, MakeTga32(SIDE * FRAMES / 2, SIDE / 2, SmallFace(sName)));
+        sGfx += "\tspriteType = { name = \"GFX_small_button_" + sName + "\" textureFile = \"" + sSmallFile
                 + "\" noOfFrames = 4 }\n";
     }
     WriteFile(gameDir / "interface" / "buttonicons.gfx", sGfx + "}\n");

@@ -137,17 +137,20 @@ namespace
 
     std::string Papacy()
     {
-        return Frame("papacy_window", 212, 96, 600, 420,
-                     {SquareButton("close_button", 564, 4), Label("papacy_title", 16, 12, 300, "PAPACY_WINDOW_TITLE"),
-                      Shield("controller_shield", 268, 36), Instant("curia_label", 16, 106, 568, "centre")},
+        // Seven cardinals of 120 pixels each: the widest name ("Gyldenstierne") and province
+        // ("Haudenosaunee") on one line. The position is the middle one's, the row centred on it.
+        return Frame("papacy_window", 82, 96, 860, 420,
+                     {SquareButton("close_button", 824, 4), Label("papacy_title", 16, 12, 300, "PAPACY_WINDOW_TITLE"),
+                      Shield("controller_shield", 398, 36), Instant("curia_label", 16, 106, 828, "centre")},
                      true) +
-               Frame("cardinal_window", 0, 0, 76, 220,
-                     {Shield("cardinal_vote_shield", 14, 0, "0.75"), Box("cardinal_title", 0, 52, 76, 20, "centre"),
-                      Box("cardinal_name", 0, 72, 76, 20, "centre"), Box("cardinal_location", 0, 92, 76, 20, "centre"),
-                      Box("cardinal_chance", 0, 112, 76, 20, "centre"), Box("cardinal_cost", 0, 132, 76, 20, "centre"),
-                      TextButton("bribe_button", 2, 160, 72, "BRIBE")},
+               Frame("cardinal_window", 0, 0, 118, 220,
+                     {Shield("cardinal_vote_shield", 35, 0, "0.75"), Box("cardinal_title", 0, 52, 118, 20, "centre"),
+                      // A name or a province of two words takes two lines.
+                      Box("cardinal_name", 0, 72, 118, 36, "centre"), Box("cardinal_location", 0, 108, 118, 36, "centre"),
+                      Box("cardinal_chance", 0, 144, 118, 20, "centre"), Box("cardinal_cost", 0, 164, 118, 20, "centre"),
+                      TextButton("bribe_button", 23, 190, 72, "BRIBE")},
                      false) +
-               "\t" + PositionType("cardinal_shield_position", 262, 150) + "\n\t" + PositionType("cardinal_shield_offset", 80, 0) + "\n";
+               "\t" + PositionType("cardinal_shield_position", 371, 150) + "\n\t" + PositionType("cardinal_shield_offset", 120, 0) + "\n";
     }
 
     std::string Peace()

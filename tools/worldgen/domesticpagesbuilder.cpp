@@ -1,5 +1,7 @@
 #include "domesticpagesbuilder.h"
 
+#include "buttoniconbuilder.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,10 +20,11 @@ namespace
     constexpr int PAGE_WIDTH = 496;
     constexpr int PAGE_HEIGHT = 452;
 
-    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
+    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left",
+                     int iHeight = 20)
     {
         return "instantTextBoxType = { name = " + Quoted(sName) + " " + Pos(iX, iY) + " font = \"Main_14\" maxWidth = " +
-               std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " }";
+               std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = " + sFormat + " }";
     }
     std::string Picture(const std::string& sName, int iX, int iY, const std::string& sSprite, int iFrame = 1)
     {
@@ -125,7 +128,8 @@ namespace
     std::string InvestmentSlider()
     {
         return Frame("domesticpanel_slider", 0, 0, 480, 34,
-                     {Text("title", 4, 8, 110), SpriteButton("boost_button", 116, 2, "GFX_eco_boost"),
+                     {// Two lines: a technology's name ("Production technology") takes both.
+                      Text("title", 4, 1, 110, "left", 33), SpriteButton("boost_button", 116, 2, ButtonIcons::Sprite("boost_button")),
                       Bar("actual_slider", "ds", "ds_upButton", "ds_downButton", 152, 10, 190,
                           "minValue = 0 maxValue = 100 stepSize = 0.1 startValue = 0"),
                       Text("value", 346, 8, 50, "right"), Picture("domesticpanel_slider_progress", 402, 4, "GFX_eco_progress"),

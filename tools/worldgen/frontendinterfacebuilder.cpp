@@ -107,7 +107,7 @@ namespace
     std::string EditBox(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // The game set-up over the whole screen: the tabs, the bookmarks or the saved games and the
@@ -213,10 +213,12 @@ void CFrontEndInterfaceBuilder::Write(const fs::path& gameDir) const
         TextButton("credits_button", "FE_CREDITS", 20, 184),           TextButton("exit_button", "FE_EXIT", 20, 244),
         SquareButton("nudge_button", 160, 290)};
     std::vector<std::string> asTutorials = {Text("tutorial_title", 20, 16, 200, "FE_TUTORIALS")};
-    const char* const apTutorials[] = {"1a", "1b", "1c", "1d", "2a", "2b", "2c", "3a"};
+    // Each button is labelled with the title of the lesson it starts, in the lessons' order
+    // (the menu starts 1a to 1d as lessons 1 to 4, 3a as 5, 2a to 2c as 6 to 8).
+    const char* const apTutorials[] = {"1a", "1b", "1c", "1d", "3a", "2a", "2b", "2c"};
     for (int i = 0; i < 8; ++i)
         asTutorials.push_back(TextButton(std::string("tutorial_button_") + apTutorials[i],
-                                         std::string("FE_TUTORIAL_") + apTutorials[i], 20, 44 + i * 36));
+                                         "TUT" + std::to_string(i + 1) + "_TITLE", 20, 44 + i * 36));
     asTutorials.push_back(TextButton("back_button", "FE_BACK", 20, 350));
 
     out << Window(1, "country_selection_panel", 0, 0, 1024, 768, false, {Text("version_label", 32, 32, 600)},

@@ -35,10 +35,17 @@ namespace
         return "textBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(20, iY) + " maxWidth = "
                + std::to_string(iWidth) + " maxHeight = 24 format = centre text = \"" + sKey + "\" }";
     }
-    std::string Instant(const std::string& sName, int iX, int iY, int iWidth)
+    // A column's heading over the message settings' list.
+    std::string Heading(const std::string& sName, const std::string& sKey, int iX, int iWidth,
+                        const std::string& sFormat = "centre")
+    {
+        return "textBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, 36) + " maxWidth = "
+               + std::to_string(iWidth) + " maxHeight = 20 format = " + sFormat + " text = \"" + sKey + "\" }";
+    }
+    std::string Instant(const std::string& sName, int iX, int iY, int iWidth, int iHeight = 20)
     {
         return "instantTextBoxType = { name = \"" + sName + "\" font = \"Main_14\" " + Pos(iX, iY)
-               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left }";
+               + " maxWidth = " + std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight) + " format = left }";
     }
     std::string ListBox(const std::string& sName, int iX, int iY, int iWidth, int iHeight)
     {
@@ -48,7 +55,7 @@ namespace
     std::string EditBox(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = \"" + sName + "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // A window with its children, indented by the depth; with a background name, the window's
@@ -99,16 +106,19 @@ void CGameMenuInterfaceBuilder::Write(const fs::path& gameDir) const
          EditBox("game_name", 20, 364, 360), TextButton("save", "MENU_SAVE_OK", 40, 410, 140),
          TextButton("cancel", "CANCEL", 220, 410, 140)});
     const std::string sMessages = Window(2, "menu_message_settings", 0, 0, 400, 480, "",
-        {Title("menu_message_title", "MENU_MESSAGES_TITLE", 20, 360), ListBox("settings", 16, 56, 368, 338), TextButton("close", "MENU_CLOSE", 40, 410, 140),
+        {Title("menu_message_title", "MENU_MESSAGES_TITLE", 20, 360), Heading("heading_type", "MENU_MESSAGES_COL_TYPE", 22, 168, "left"),
+         Heading("heading_log", "MENU_MESSAGES_COL_LOG", 224, 48), Heading("heading_popup", "MENU_MESSAGES_COL_POPUP", 272, 48),
+         Heading("heading_map", "MENU_MESSAGES_COL_MAP", 320, 48), ListBox("settings", 16, 56, 368, 338), TextButton("close", "MENU_CLOSE", 40, 410, 140),
          TextButton("reset", "MENU_MESSAGES_RESET", 220, 410, 140)});
     out << Window(1, "menu", 312, 144, 400, 480, "menu_bg", {}, {sPanel, sSave, sMessages});
 
     // A saved game: its box, and its name beside it.
     out << Window(1, "save_game_entry", 0, 0, 340, 34, "", {CheckBox("game", 0, 0), Instant("label", 40, 8, 296)});
-    // A message type: its name, the button of its popup and its three routes.
+    // A message type: its name, the button of its popup and its three routes, each under its
+    // column's heading.
     out << Window(1, "message_entry", 0, 0, 352, 34, "",
-                  {Instant("text", 4, 8, 196), SquareButton("message", 204, 0), CheckBox("messageicon_log", 244, 0),
-                   CheckBox("messageicon_dialog", 278, 0), CheckBox("messageicon_map", 312, 0)});
+                  {Instant("text", 4, 1, 168, 32), SquareButton("message", 176, 0), CheckBox("messageicon_log", 214, 0),
+                   CheckBox("messageicon_dialog", 262, 0), CheckBox("messageicon_map", 310, 0)});
 
     out << "\ttextBoxType = { name = \"AutosaveText\" font = \"Loading_Font\" " << Pos(312, 360)
         << " maxWidth = 400 maxHeight = 48 format = centre text = \"AUTOSAVING\" }\n";

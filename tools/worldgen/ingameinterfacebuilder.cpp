@@ -178,7 +178,7 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
                     WithTooltip(Button("enemies", 44, 124), "ToolTip", "CHAT_ENEMIES_TIP", "CHAT_ENEMIES_TIP"),
                     WithTooltip(Button("all", 80, 124), "ToolTip", "CHAT_ALL_TIP", "CHAT_ALL_TIP"),
                     "editBoxType = { name = \"chat_message\" textureFile = \"gfx/interface/editbox.tga\" font = "
-                    "\"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(8, 94) + " " + Size(384, 24)
+                    "\"Main_14\" borderSize = { x = 4 y = 0 } " + Pos(8, 94) + " " + Size(384, 24)
                         + " orientation = \"UPPER_LEFT\" }"})});
 
     // The domestic panel: its background, the seven tab buttons and the heading; each tab's

@@ -20,7 +20,7 @@ void CInGameSideInterfaceBuilder::Write(const fs::path& gameDir) const
            "# Positions are for a 1024 x 768 screen.\n"
            "guiTypes = {\n";
     out << "\tpositionType = { name = \"unitlist_start\" " << Pos(8, 80) << " }\n";
-    out << "\tpositionType = { name = \"unitlist_offset\" " << Pos(0, 40) << " }\n";
+    out << "\tpositionType = { name = \"unitlist_offset\" " << Pos(0, 46) << " }\n";
     out << "}\n";
 
     const fs::path folder = gameDir / "interface";

@@ -28,7 +28,7 @@ std::string Text(const std::string& sName, const std::string& sText, int iX, int
 std::string Edit(const std::string& sName, int iX, int iY, int iW)
 {
     return "\t\teditBoxType = { name = \"" + sName +
-           "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" borderSize = { x = 4 y = 4 } " + Pos(iX, iY) +
+           "\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" borderSize = { x = 4 y = 0 } " + Pos(iX, iY) +
            " " + Size(iW, 24) + " orientation = \"UPPER_LEFT\" }\n";
 }
 

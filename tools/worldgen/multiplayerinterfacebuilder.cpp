@@ -16,7 +16,7 @@ const char* const MENU_PANELS = R"(		windowType = {
 			moveable = 0
 			textBoxType = { name = "menu_title" font = "Serif_16" position = { x = 20 y = 8 } maxWidth = 360 maxHeight = 20 format = left text = "FE_MULTIPLAYER" }
 			textBoxType = { name = "playername_label" font = "Main_14" position = { x = 20 y = 44 } maxWidth = 120 maxHeight = 20 format = left text = "MP_PLAYER_NAME" }
-			editBoxType = { name = "playername" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 4 } position = { x = 140 y = 40 } size = { x = 240 y = 24 } orientation = "UPPER_LEFT" }
+			editBoxType = { name = "playername" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 0 } position = { x = 140 y = 40 } size = { x = 240 y = 24 } orientation = "UPPER_LEFT" }
 			textBoxType = { name = "games_label" font = "Main_14" position = { x = 20 y = 80 } maxWidth = 360 maxHeight = 20 format = left text = "MP_FOUND_GAMES" }
 			listBoxType = { name = "games" position = { x = 20 y = 104 } size = { x = 360 y = 200 } borderSize = { x = 4 y = 4 } scrollbarType = "standardScrollbar" spacing = 2 orientation = "UPPER_LEFT" }
 			guiButtonType = { name = "scan" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "SCAN" position = { x = 20 y = 316 } size = { x = 170 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
@@ -49,7 +49,7 @@ guiTypes = {
 		background = "naming_background"
 		guiButtonType = { name = "naming_background" quadTextureSprite = "GFX_standard_window_background" position = { x = 0 y = 0 } size = { x = 400 y = 150 } tooltip = "NOTOOLTIP" }
 		instantTextBoxType = { name = "Title" font = "Serif_16" position = { x = 20 y = 16 } maxWidth = 360 maxHeight = 20 format = left }
-		editBoxType = { name = "edit" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 4 } position = { x = 20 y = 50 } size = { x = 360 y = 24 } orientation = "UPPER_LEFT" }
+		editBoxType = { name = "edit" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 0 } position = { x = 20 y = 50 } size = { x = 360 y = 24 } orientation = "UPPER_LEFT" }
 		guiButtonType = { name = "ok_host_button" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "MP_OK" position = { x = 20 y = 100 } size = { x = 160 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
 		guiButtonType = { name = "back_button" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "FE_BACK" position = { x = 220 y = 100 } size = { x = 160 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
 	}
@@ -111,7 +111,7 @@ guiTypes = {
 		textBoxType = { name = "lobby_title" font = "Serif_16" position = { x = 20 y = 16 } maxWidth = 560 maxHeight = 20 format = left text = "MP_INGAME_LOBBY" }
 		listBoxType = { name = "multiplayer_list" position = { x = 20 y = 48 } size = { x = 260 y = 380 } borderSize = { x = 4 y = 4 } scrollbarType = "standardScrollbar" spacing = 2 orientation = "UPPER_LEFT" }
 		listBoxType = { name = "chatlog" position = { x = 296 y = 48 } size = { x = 284 y = 340 } borderSize = { x = 4 y = 4 } scrollbarType = "standardScrollbar" spacing = 2 orientation = "UPPER_LEFT" }
-		editBoxType = { name = "lobby_chat_edit" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 4 } position = { x = 296 y = 400 } size = { x = 284 y = 24 } orientation = "UPPER_LEFT" }
+		editBoxType = { name = "lobby_chat_edit" textureFile = "gfx/interface/editbox.tga" font = "Main_14" borderSize = { x = 4 y = 0 } position = { x = 296 y = 400 } size = { x = 284 y = 24 } orientation = "UPPER_LEFT" }
 		guiButtonType = { name = "start_button" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "MP_START" position = { x = 420 y = 448 } size = { x = 160 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
 		guiButtonType = { name = "back_button" quadTextureSprite = "GFX_standard_button_text" buttonFont = "Main_14" buttonText = "FE_BACK" position = { x = 20 y = 448 } size = { x = 160 y = 32 } clicksound = "click" tooltip = "NOTOOLTIP" format = centre }
 	}

@@ -26,10 +26,12 @@ namespace
                "buttonFont = \"Main_14\" buttonText = " + Quoted(sText) + " " + Pos(iX, iY) + " " + Size(iWidth, 24)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" format = centre }";
     }
-    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "")
+    std::string Text(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText = "",
+                     int iHeight = 20)
     {
         std::string s = "textBoxType = { name = " + Quoted(sName) + " font = \"Main_14\" " + Pos(iX, iY)
-                        + " maxWidth = " + std::to_string(iWidth) + " maxHeight = 20 format = left";
+                        + " maxWidth = " + std::to_string(iWidth) + " maxHeight = " + std::to_string(iHeight)
+                        + " format = left";
         if (!sText.empty())
             s += " text = " + Quoted(sText);
         return s + " }";
@@ -58,36 +60,39 @@ namespace
         return out.str();
     }
 
-    // The rows of the camp and the shipyard: the banner, the category, the name, the time
-    // over the cost, and the value digits between.
+    // The rows of the camp and the shipyard, three lines of the font: the name across the row
+    // beside the banner ("Eastern medieval infantry"), under it the category, the value digits
+    // and the time, the cost under the time.
     constexpr int ENTRY_WIDTH = 248;
-    constexpr int ENTRY_HEIGHT = 44;
+    constexpr int ENTRY_HEIGHT = 48;
+    constexpr int LINE = 16;
     constexpr int PAGE_WIDTH = 256;
     constexpr int PAGE_HEIGHT = 368;
 
     std::vector<std::string> EntryHead()
     {
-        return {Square("build_unit_banner", 2, 6), Icon("icon_type", 38, 6, 1, "GFX_unit_category"),
-                Text("unit_name", 74, 2, 100), Text("unit_buildtime", 176, 2, 72), Text("unit_cost", 186, 22, 62)};
+        return {Square("build_unit_banner", 2, 8), Icon("icon_type", 38, LINE, 1, "GFX_unit_category"),
+                Text("unit_name", 38, 0, 210, "", LINE), Text("unit_buildtime", 178, LINE, 70, "", LINE),
+                Text("unit_cost", 178, 2 * LINE, 70, "", LINE)};
     }
 
     std::vector<std::string> LandEntry()
     {
         std::vector<std::string> as = EntryHead();
-        const std::pair<const char*, int> aValues[6] = {{"fire_offensive", 74},   {"fire_defensive", 90},
-                                                        {"shock_offensive", 112}, {"shock_defensive", 128},
-                                                        {"morale_offensive", 150}, {"morale_defensive", 166}};
+        const std::pair<const char*, int> aValues[6] = {{"fire_offensive", 72},   {"fire_defensive", 88},
+                                                        {"shock_offensive", 108}, {"shock_defensive", 124},
+                                                        {"morale_offensive", 144}, {"morale_defensive", 160}};
         for (const auto& [pName, iX] : aValues)
-            as.push_back(Icon(pName, iX, 22, 1, "GFX_value_digits"));
+            as.push_back(Icon(pName, iX, LINE + 8, 1, "GFX_value_digits"));
         return as;
     }
 
     std::vector<std::string> NavalEntry()
     {
         std::vector<std::string> as = EntryHead();
-        as.push_back(Icon("size_value", 80, 22, 1, "GFX_value_digits"));
-        as.push_back(Icon("cannons_value", 122, 22, 1, "GFX_value_digits"));
-        as.push_back(Icon("speed_value", 164, 22, 1, "GFX_value_digits"));
+        as.push_back(Icon("size_value", 80, LINE + 8, 1, "GFX_value_digits"));
+        as.push_back(Icon("cannons_value", 122, LINE + 8, 1, "GFX_value_digits"));
+        as.push_back(Icon("speed_value", 164, LINE + 8, 1, "GFX_value_digits"));
         return as;
     }
 
@@ -177,8 +182,8 @@ std::string CProvincePagesBuilder::PanelPages()
                 {Text("buildings_title", 8, 4, 240, "PAGE_BUILDINGS"), Text("buildings_row_3", 8, 118, 240, "PAGE_MANUFACTORIES"),
                  Caption("Back_Button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "regimental_camp", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
-                {Text("camp_title", 8, 4, 66, "PAGE_ARMY"), Text("label_fire", 74, 4, 38, "PAGE_FIRE"),
-                 Text("label_shock", 112, 4, 46, "PAGE_SHOCK"), Text("label_morale", 160, 4, 38, "PAGE_MORALE"),
+                {Text("camp_title", 8, 4, 64, "PAGE_ARMY"), Text("label_fire", 72, 4, 36, "PAGE_FIRE"),
+                 Text("label_shock", 108, 4, 46, "PAGE_SHOCK"), Text("label_morale", 154, 4, 38, "PAGE_MORALE"),
                  Caption("back_button", 8, 338, 80, "PAGE_BACK")});
     s += Window(2, "shipyard", 0, 140, PAGE_WIDTH, PAGE_HEIGHT,
                 {Text("shipyard_title", 8, 4, 70, "PAGE_SHIPS"), Text("label_fire", 74, 4, 42, "PAGE_HULL"),
@@ -218,7 +223,7 @@ std::string CProvincePagesBuilder::TopLevelTypes()
     s += "\t" + Icon("merchant_en_route", 0, 0, 1, "GFX_merchant_en_route") + "\n";
     // The camp's six rows from the first by the step, the two hires after the gap.
     s += "\t" + PositionType("build_unit", 4, 24) + "\n";
-    s += "\t" + PositionType("build_unit_offset", 0, 46) + "\n";
+    s += "\t" + PositionType("build_unit_offset", 0, ENTRY_HEIGHT + 2) + "\n";
     s += "\t" + PositionType("build_merc_offset", 0, 12) + "\n";
     s += "\t" + PositionType("buildingbutton_row_1", 16, 28) + "\n";
     s += "\t" + PositionType("buildingbutton_row_2", 16, 72) + "\n";

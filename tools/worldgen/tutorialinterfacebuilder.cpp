@@ -51,7 +51,7 @@ void CTutorialInterfaceBuilder::Write(const fs::path& gameDir) const
     out << "\tlistBoxType = { name = \"console_list\" " << Pos(220, 80) << " " << Size(584, 200)
         << " borderSize = { x = 4 y = 4 } scrollbarType = \"standardScrollbar\" spacing = 1 orientation = \"UPPER_LEFT\" }\n";
     out << "\teditBoxType = { name = \"console_edit\" textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-           "borderSize = { x = 4 y = 4 } " << Pos(220, 284) << " " << Size(584, 24) << " orientation = \"UPPER_LEFT\" }\n";
+           "borderSize = { x = 4 y = 0 } " << Pos(220, 284) << " " << Size(584, 24) << " orientation = \"UPPER_LEFT\" }\n";
     out << "\tinstantTextBoxType = { name = \"ChatMemberText\" font = \"Main_14\" " << Pos(0, 0)
         << " maxWidth = 576 maxHeight = 18 format = left text = \"\" }\n";
 

@@ -32,8 +32,11 @@ namespace
     }
     std::string Square(const std::string& sName, int iX, int iY, const std::string& sSprite = "")
     {
-        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = "
-               + Quoted(sSprite.empty() ? ButtonIcons::Sprite(sName) : sSprite) + " " + Pos(iX, iY)
+        // A small button shows the small face of its name.
+        const std::string sFace = sSprite.empty()                   ? ButtonIcons::Sprite(sName)
+                                  : sSprite == "GFX_unit_small_button" ? ButtonIcons::SmallSprite(sName, sSprite)
+                                                                      : sSprite;
+        return "guiButtonType = { name = " + Quoted(sName) + " quadTextureSprite = " + Quoted(sFace) + " " + Pos(iX, iY)
                + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }";
     }
     std::string Captioned(const std::string& sName, int iX, int iY, int iWidth, const std::string& sText)
@@ -50,14 +53,7 @@ namespace
     std::string Edit(const std::string& sName, int iX, int iY, int iWidth)
     {
         return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 4 y = 4 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
-    }
-
-    // One line high, for the unit panel's name.
-    std::string SmallEdit(const std::string& sName, int iX, int iY, int iWidth)
-    {
-        return "editBoxType = { name = " + Quoted(sName) + " textureFile = \"gfx/interface/editbox.tga\" font = \"Main_14\" "
-               "borderSize = { x = 2 y = 1 } " + Pos(iX, iY) + " " + Size(iWidth, 18) + " orientation = \"UPPER_LEFT\" }";
+               "borderSize = { x = 4 y = 0 } " + Pos(iX, iY) + " " + Size(iWidth, 24) + " orientation = \"UPPER_LEFT\" }";
     }
 
     // A window; a plate of its own behind it unless it is a row or a part of another.
@@ -71,26 +67,27 @@ namespace
     const char* const DARK = "30 34 44 255";
     const char* const LIGHT = "230 220 190 255";
 
-    // The entry of one selected unit: 420 by 38, two lines, stacked 40 apart by "unitlist_offset"
+    // The entry of one selected unit: 420 by 44, two lines, stacked 46 apart by "unitlist_offset"
     // under the row of alert icons. The location holds the longest province name.
     void UnitPanel(std::ostringstream& out)
     {
         std::ostringstream embarked;
-        Window(embarked, 0, "embarked_unit", 226, 20, 54, 16,
+        Window(embarked, 0, "embarked_unit", 226, 24, 54, 16,
                {Square("button_embarked", 0, 0, "GFX_unit_small_button"), Text("unit_count", 18, 0, 14),
                 Text("regiment_count", 32, 0, 22)},
                false);
         std::string sEmbarked = embarked.str();
         sEmbarked.pop_back();
-        Window(out, 1, "unitpanel", 8, 80, 420, 38,
-               {Square("unit_type", 3, 3, "GFX_unit_kind"), SmallEdit("unitname", 38, 2, 140),
+        // The name's edit box as high as the others, so that its descenders clear its frame.
+        Window(out, 1, "unitpanel", 8, 80, 420, 44,
+               {Square("unit_type", 3, 3, "GFX_unit_kind"), Edit("unitname", 38, 0, 140),
                 Text("unitlocation", 182, 2, 170), Icon("leader_types", "GFX_leader_types", 356, 2),
                 Square("remove_unit_from_selection_button", 398, 2, "GFX_unit_small_button"),
-                Text("unitstrength", 38, 20, 56), Text("unitattrition", 96, 20, 34),
-                Icon("unit_morale", "GFX_unit_morale", 132, 20), Text("unitleader", 144, 20, 80), sEmbarked,
-                Square("disbandbutton", 362, 20, "GFX_unit_small_button"),
-                Square("newunitbutton", 380, 20, "GFX_unit_small_button"),
-                Square("leader_button", 398, 20, "GFX_unit_small_button")},
+                Text("unitstrength", 38, 24, 56), Text("unitattrition", 96, 24, 34),
+                Icon("unit_morale", "GFX_unit_morale", 132, 24), Text("unitleader", 144, 24, 80), sEmbarked,
+                Square("disbandbutton", 362, 24, "GFX_unit_small_button"),
+                Square("newunitbutton", 380, 24, "GFX_unit_small_button"),
+                Square("leader_button", 398, 24, "GFX_unit_small_button")},
                true);
     }
 

@@ -435,7 +435,7 @@ TEST_F(MapPassesPixelsTest, TheBorderRectanglesDrawWhatTheWholeViewDraws)
     GetGameState().SetNotifyScreen(false);
 }
 
-TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowShowAtHeightSixty)
+TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowShowAtHeightSixtyTheArrowAlsoFromOneHundredAndTen)
 {
     CreateProvinceList(*GetMapLogic());
     GetGameState().SetProvinces(GetProvinceList());
@@ -506,6 +506,10 @@ TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowSh
                        static_cast<float>(two.GetCentre().y) + (a.z + b.z) * 0.5f, a.y};
 
         const std::uint32_t iAll = 0xffbe & ~0x08u;
+        // From the start zoom too, where flags stand in for the units: the arrow's red shows.
+        Draw("map-arrow-110", 30.0f, -10.0f, 110.0f, 2, iAll, 3);
+        const std::uint32_t iFar = At(arrow.x, arrow.z, arrow.y);
+        EXPECT_GT((iFar >> 16) & 0xFF, ((iFar >> 8) & 0xFF) + 50) << "no arrow from height 110: " << std::hex << iFar;
         Draw("map-objects-60", 30.0f, -10.0f, 60.0f, 2, iAll, 3);
         aOn = _aPixels;
         Draw("map-no-objects-60", 30.0f, -10.0f, 60.0f, 2, iAll & ~0x20u, 3);

@@ -1,10 +1,10 @@
 // The player's units and works on the map on the OpenGL back end under SDL's offscreen
 // driver, on a fixture map of flat land, with the bundled world's models, markers and bar,
 // on a manual clock: a selected army's marker rings the ground around it and goes with the
-// selection, a legal order's answer is green and an illegal one's red, the drag box is a
-// white frame on the map plane, a recruitment and a building stand with their bars, and a
-// colonist walks on its way. The frames are saved as bitmaps in the temporary folder
-// (QEV_SCREENSHOT_DIR when set).
+// selection, a selected fleet's rings the water, a legal order's answer is green and an
+// illegal one's red, the drag box is a white frame on the map plane, a recruitment and a
+// building stand with their bars, and a colonist walks on its way. The frames are saved as
+// bitmaps in the temporary folder (QEV_SCREENSHOT_DIR when set).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -29,6 +29,7 @@
 #include "maprender/provincegfx.h"
 #include "maprender/provincetype.h"
 #include "military/army.h"
+#include "military/navy.h"
 #include "gui/qevgraphics.h"
 #include "pixeltest.h"
 #include "province/buildingconstruction.h"
@@ -249,14 +250,15 @@ protected:
         return _aPixels[static_cast<std::size_t>(at.y) * WIDTH + static_cast<std::size_t>(at.x)];
     }
 
-    // The ground pixels on a ring about a map point that differ from the other frame's.
-    int ChangedOnRing(const std::vector<std::uint32_t>& aOther, float fX, float fY, float fRadius) const
+    // The ground pixels (or those the rise above it) on a ring about a map point that differ
+    // from the other frame's.
+    int ChangedOnRing(const std::vector<std::uint32_t>& aOther, float fX, float fY, float fRadius, float fRise = 0.0f) const
     {
         int iChanged = 0;
         for (int i = 0; i < 24; ++i)
         {
             const float fAngle = static_cast<float>(i) * 3.14159265f / 12.0f;
-            const CIntPair at = ScreenOf(fX + fRadius * std::cos(fAngle), fY + fRadius * std::sin(fAngle), 0.0f);
+            const CIntPair at = ScreenOf(fX + fRadius * std::cos(fAngle), fY + fRadius * std::sin(fAngle), fRise);
             const std::size_t iAt = static_cast<std::size_t>(at.y) * WIDTH + static_cast<std::size_t>(at.x);
             iChanged += Distance(_aPixels[iAt], aOther[iAt]) > 40 ? 1 : 0;
         }
@@ -299,6 +301,27 @@ TEST_F(UnitsOnMapPixelsTest, ASelectedArmysMarkerRingsTheGroundAroundItAndGoesWi
     EXPECT_EQ(nullptr, _pMap->GetUnitGraphics().GetSelectionMarker(_apArmies[0].get()));
     Draw("units-army-deselected");
     EXPECT_EQ(0, ChangedOnRing(aPlain, 45.0f, 15.0f, 2.0f)) << "the marker outlived the selection";
+}
+
+TEST_F(UnitsOnMapPixelsTest, ASelectedFleetAtSeaIsRingedOnTheWater)
+{
+    CProvinceTemplate& sea = *GetMapLogic()->GetProvinceTemplate(3);
+    sea._unitPosition = CIntPoint(30, 35);
+    sea.ComputeMarkerAnchors();
+    CNavy navy;
+    navy.SetOwnerTag(_sweden);
+    navy.PlaceModel(CProvince::FindProvince(3));
+    navy.UpdateGraphics();
+    const CMapCamera::SPosition over{30.0f, 20.0f};
+    Draw("units-fleet", 2, {}, over);
+    const std::vector<std::uint32_t> aPlain = _aPixels;
+    _selection.Add(&navy);
+    ASSERT_NE(nullptr, _pMap->GetUnitGraphics().GetSelectionMarker(&navy));
+    Draw("units-fleet-selected", 6, {}, over);
+    // The ring on the water's surface (0.3 above the sea floor here) about the fleet.
+    EXPECT_GE(ChangedOnRing(aPlain, 30.0f, 35.0f, 2.0f, 0.3f), 16) << "no ring about the fleet";
+    EXPECT_EQ(0, ChangedOnRing(aPlain, 30.0f, 35.0f, 4.0f, 0.3f));
+    _selection.Clear();
 }
 
 TEST_F(UnitsOnMapPixelsTest, ALegalOrdersAnswerIsGreenAndAnIllegalOnesRedUntilTheirTimeIsOut)
