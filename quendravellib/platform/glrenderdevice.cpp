@@ -419,7 +419,7 @@ EDeviceResult CGlRenderDevice::BeginScene()
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    FinishPresent();
+    ShowDeferredFrame();
     return _DEVICE_OK_;
 }
 
@@ -455,7 +455,7 @@ EDeviceResult CGlRenderDevice::Clear(std::uint32_t, const SDeviceRect*, std::uin
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    FinishPresent();
+    ShowDeferredFrame();
     ApplyTargetRectangles();
     GLbitfield iMask = 0;
     if ((iFlags & _CLEAR_TARGET_) != 0)
@@ -494,14 +494,14 @@ EDeviceResult CGlRenderDevice::PresentDeferred()
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    FinishPresent();
+    ShowDeferredFrame();
     // The rasteriser starts on the frame now.
     glFlush();
     _bPresentPending = true;
     return _DEVICE_OK_;
 }
 
-void CGlRenderDevice::FinishPresent()
+void CGlRenderDevice::ShowDeferredFrame()
 {
     if (!_bPresentPending)
         return;
@@ -530,7 +530,7 @@ EDeviceResult CGlRenderDevice::Reset(SPresentParameters& parameters)
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
-    FinishPresent();
+    ShowDeferredFrame();
     SetRenderTarget(nullptr);
     SetDepthStencilSurface(nullptr);
     int iWindowWidth = 0;
@@ -611,7 +611,7 @@ void CGlRenderDevice::UploadEffectParameters()
 
 void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
 {
-    FinishPresent();
+    ShowDeferredFrame();
     ApplyTargetRectangles();
     if (GetRenderState(_RS_ZENABLE_) != 0)
     {

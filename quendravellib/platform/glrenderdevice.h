@@ -6,10 +6,12 @@
 // without an effect goes through the fixed-function program (CGlFixedFunction); an effect's
 // pass draws with the programs of its technique.
 //
-// PresentDeferred hands the frame to GL and copies it to the window when the next frame
-// starts (its first begin, clear or draw; a Present or a reset before that): copying waits
-// until the frame is drawn, and a software rasteriser then draws it while the main loop
-// sleeps and the next frame is prepared, where it would stand idle.
+// PresentDeferred hands the frame to GL and copies it to the window at ShowDeferredFrame,
+// which the main loop calls after its pause and before it reads input (else when the next
+// frame starts: its first begin, clear or draw; a Present or a reset before that): copying
+// waits until the frame is drawn, and a software rasteriser draws it during the pause, where
+// it would stand idle. The window so shows every frame as early as Present would, but for
+// the pause.
 //
 // The device's conventions are kept here: viewports and scissor rectangles count from the
 // top left, pixel centres lie on whole pixels, depth runs from 0 to 1, a clear honours the
@@ -45,6 +47,7 @@ public:
                         float fZ, std::uint32_t iStencil) override;
     EDeviceResult Present() override;
     EDeviceResult PresentDeferred() override;
+    void ShowDeferredFrame() override;
     EDeviceResult TestCooperativeLevel() override;
     EDeviceResult Reset(SPresentParameters& parameters) override;
 
@@ -107,8 +110,6 @@ private:
     void ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive);
     // The back buffer resolved and copied to the window, and the window swapped.
     void ShowBackBuffer();
-    // The copy a deferred Present left for later, if there is one.
-    void FinishPresent();
     // The attribute arrays of the vertex format, from the bound array buffer at the offset.
     void SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset);
     void ApplyTargetRectangles();

@@ -231,8 +231,11 @@ public:
     void ClearDepth();
     void EndFrame();
     // The frame of a screen that draws the next one soon (the main loop's screens): the
-    // window may show it when the next frame starts to draw (CRenderDevice::PresentDeferred).
+    // window shows it at ShowPresentedFrame, at the latest when the next frame starts to draw
+    // (CRenderDevice::PresentDeferred).
     EDeviceResult Present();
+    // The frame Present handed over, on the window now (the main loop's pass start).
+    void ShowPresentedFrame();
     // A frame to be seen at once, ahead of work that draws nothing for a while (a loading
     // screen).
     EDeviceResult PresentNow();

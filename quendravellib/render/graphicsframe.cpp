@@ -85,6 +85,12 @@ EDeviceResult CGraphics::Present() { return PresentFrame(true); }
 
 EDeviceResult CGraphics::PresentNow() { return PresentFrame(false); }
 
+void CGraphics::ShowPresentedFrame()
+{
+    if (_DeviceOk)
+        _pDevice->ShowDeferredFrame();
+}
+
 EDeviceResult CGraphics::PresentFrame(bool bDeferred)
 {
     ++_FrameCount;

@@ -42,6 +42,8 @@ CRenderDevice::~CRenderDevice() { UnbindAll(); }
 
 EDeviceResult CRenderDevice::PresentDeferred() { return Present(); }
 
+void CRenderDevice::ShowDeferredFrame() {}
+
 void CRenderDevice::UnbindAll()
 {
     for (CDeviceTexture*& pTexture : _apTextures)

@@ -68,8 +68,8 @@ public:
     void DetectHardware(CHardwareProbe& probe);
 
     // After the detection of a run that found no settings file: the defaults that depend on
-    // the device. A software renderer gets no multisampling, which costs it about a third
-    // of every frame; the file then written keeps that, and a user who wants the samples
+    // the device. A software renderer gets no multisampling, which costs it a sixth to a
+    // quarter of every frame; the file then written keeps that, and a user who wants the samples
     // sets them in the settings menu or in the file.
     void ChooseFirstRunDefaults();
 

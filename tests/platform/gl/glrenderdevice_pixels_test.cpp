@@ -135,8 +135,9 @@ TEST_F(GlRenderDeviceTest, QuadColourInsideItsRectangleAndTheClearColourOutside)
     EXPECT_EQ(_pDevice->Present(), _DEVICE_OK_);
 }
 
-// A frame presented for later reaches the window when the next frame starts to draw, and
-// the back buffer holds it meanwhile; a plain Present shows its frame at once.
+// A frame presented for later reaches the window at ShowDeferredFrame (the main loop's pass
+// start), else when the next frame starts to draw, and the back buffer holds it meanwhile; a
+// plain Present shows its frame at once.
 TEST_F(GlRenderDeviceTest, ADeferredPresentReachesTheWindowWhenTheNextFrameStarts)
 {
     // What the window shows at a pixel: GL's default framebuffer, rows from the bottom.
@@ -170,6 +171,15 @@ TEST_F(GlRenderDeviceTest, ADeferredPresentReachesTheWindowWhenTheNextFrameStart
     ASSERT_EQ(_pDevice->Present(), _DEVICE_OK_);
     EXPECT_TRUE(Near(window(5, 5), 0xFF808080u));
     EXPECT_TRUE(Near(window(20, 20), 0xFF808080u));
+    // The pass start shows the waiting frame before anything else draws, and only once.
+    frame(0xFF00FF00u);
+    ASSERT_EQ(_pDevice->PresentDeferred(), _DEVICE_OK_);
+    EXPECT_TRUE(Near(window(5, 5), 0xFF808080u));
+    _pDevice->ShowDeferredFrame();
+    EXPECT_TRUE(Near(window(5, 5), 0xFF00FF00u));
+    frame(0xFFFF0000u);
+    _pDevice->ShowDeferredFrame();
+    EXPECT_TRUE(Near(window(5, 5), 0xFF00FF00u));
 }
 
 TEST_F(GlRenderDeviceTest, TexelsLandWhereTheMappingPutsThem)
