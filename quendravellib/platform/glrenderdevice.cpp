@@ -503,7 +503,8 @@ EDeviceResult CGlRenderDevice::PresentDeferred()
 
 void CGlRenderDevice::ShowDeferredFrame()
 {
-    if (!_bPresentPending)
+    // Also from outside a frame (the main loop's pass start): the context may not be current.
+    if (!_bPresentPending || !MakeCurrent())
         return;
     _bPresentPending = false;
     ShowBackBuffer();
