@@ -162,6 +162,12 @@ void CQevApplication::ShowLoadingScreen(const char* pKey, bool bNextPicture)
     _pSubsystems->ShowLoadingScreen(sText, bNextPicture);
 }
 
+void CQevApplication::StartPass()
+{
+    if (g_pGraphics != nullptr)
+        g_pGraphics->ShowPresentedFrame();
+}
+
 void CQevApplication::Init()
 {
     // The files of the common folder that Init reads itself.

@@ -41,6 +41,8 @@ public:
 
     // The start-up loading; once, after the graphics checks.
     void Init() override;
+    // The frame the last pass presented reaches the window before this pass reads input.
+    void StartPass() override;
     // Once, from the front end's initialisation: the graphical map and the native types.
     void InitGraphicalMap();
     bool HasGraphicalMap() const;

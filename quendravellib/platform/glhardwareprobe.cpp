@@ -49,6 +49,18 @@ std::uint32_t CGlHardwareProbe::ShaderVersionFromGlsl(const char* pVersion)
     return 0;
 }
 
+bool CGlHardwareProbe::IsSoftwareRenderer(const CString& sRenderer)
+{
+    // The names the software rasterisers of the common GL drivers give themselves.
+    static const char* const WORDS[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "basic render driver"};
+    CString sLower = sRenderer;
+    sLower.ToLower();
+    for (const char* pWord : WORDS)
+        if (sLower.Find(CString(pWord)) != CString::npos)
+            return true;
+    return false;
+}
+
 bool CGlHardwareProbe::EnsureContext()
 {
     if (_bTriedContext)
@@ -162,6 +174,7 @@ CHardwareProbe::SIdentity CGlHardwareProbe::GetAdapterIdentity(std::int32_t iAda
         return identity;
     identity._sDescription = GetString(GL_RENDERER_);
     identity._sDriver = GetString(GL_VENDOR_) + " " + GetString(GL_VERSION_);
+    identity._bSoftware = IsSoftwareRenderer(identity._sDescription);
     return identity;
 }
 

@@ -3,7 +3,8 @@
 //
 // - video memory from GL_NVX_gpu_memory_info or GL_ATI_meminfo where present, else no
 //   answer (the detection's fallback);
-// - one adapter, described by the renderer string; the vendor string names the driver;
+// - one adapter, described by the renderer string; the vendor string names the driver; a
+//   renderer string of a rasteriser that runs on the processor marks it a software one;
 // - multisampling up to the context's sample limit;
 // - shader versions from the shading-language version in the raw form of the caps
 //   (3.0 for the language of a 3.3 context, the highest the game asks about);
@@ -36,6 +37,8 @@ public:
     // The shader version (major << 8 | minor, as the caps count) for a shading-language
     // version text such as "4.50" or "1.30 with vendor notes"; 0 for none or an unreadable one.
     static std::uint32_t ShaderVersionFromGlsl(const char* pVersion);
+    // Whether a renderer string names a rasteriser that runs on the processor.
+    static bool IsSoftwareRenderer(const CString& sRenderer);
 
 private:
     // Window and context, made once.

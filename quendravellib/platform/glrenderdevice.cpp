@@ -126,6 +126,7 @@ CGlRenderDevice::CGlRenderDevice(SDL_Window* pWindow, void* pContext)
       _iDepthBuffer(0),
       _iResolveFramebuffer(0),
       _iResolveColor(0),
+      _bPresentPending(false),
       _iComposedFramebuffer(0),
       _iSamples(1),
       _iWidth(0),
@@ -414,7 +415,13 @@ std::uint32_t CGlRenderDevice::GetTargetWidth() const { return _pTarget != nullp
 
 std::uint32_t CGlRenderDevice::GetTargetHeight() const { return _pTarget != nullptr ? _pTarget->GetHeight() : _iHeight; }
 
-EDeviceResult CGlRenderDevice::BeginScene() { return MakeCurrent() ? _DEVICE_OK_ : _DEVICE_FAILED_; }
+EDeviceResult CGlRenderDevice::BeginScene()
+{
+    if (!MakeCurrent())
+        return _DEVICE_FAILED_;
+    ShowDeferredFrame();
+    return _DEVICE_OK_;
+}
 
 EDeviceResult CGlRenderDevice::EndScene() { return _DEVICE_OK_; }
 
@@ -448,6 +455,7 @@ EDeviceResult CGlRenderDevice::Clear(std::uint32_t, const SDeviceRect*, std::uin
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
+    ShowDeferredFrame();
     ApplyTargetRectangles();
     GLbitfield iMask = 0;
     if ((iFlags & _CLEAR_TARGET_) != 0)
@@ -477,6 +485,33 @@ EDeviceResult CGlRenderDevice::Present()
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
+    _bPresentPending = false;
+    ShowBackBuffer();
+    return _DEVICE_OK_;
+}
+
+EDeviceResult CGlRenderDevice::PresentDeferred()
+{
+    if (!MakeCurrent())
+        return _DEVICE_FAILED_;
+    ShowDeferredFrame();
+    // The rasteriser starts on the frame now.
+    glFlush();
+    _bPresentPending = true;
+    return _DEVICE_OK_;
+}
+
+void CGlRenderDevice::ShowDeferredFrame()
+{
+    // Also from outside a frame (the main loop's pass start): the context may not be current.
+    if (!_bPresentPending || !MakeCurrent())
+        return;
+    _bPresentPending = false;
+    ShowBackBuffer();
+}
+
+void CGlRenderDevice::ShowBackBuffer()
+{
     int iWindowWidth = 0;
     int iWindowHeight = 0;
     SDL_GL_GetDrawableSize(_pWindow, &iWindowWidth, &iWindowHeight);
@@ -488,7 +523,6 @@ EDeviceResult CGlRenderDevice::Present()
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(_pWindow);
     BindDrawFramebuffer();
-    return _DEVICE_OK_;
 }
 
 EDeviceResult CGlRenderDevice::TestCooperativeLevel() { return _DEVICE_OK_; }
@@ -497,6 +531,7 @@ EDeviceResult CGlRenderDevice::Reset(SPresentParameters& parameters)
 {
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
+    ShowDeferredFrame();
     SetRenderTarget(nullptr);
     SetDepthStencilSurface(nullptr);
     int iWindowWidth = 0;
@@ -577,6 +612,7 @@ void CGlRenderDevice::UploadEffectParameters()
 
 void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
 {
+    ShowDeferredFrame();
     ApplyTargetRectangles();
     if (GetRenderState(_RS_ZENABLE_) != 0)
     {

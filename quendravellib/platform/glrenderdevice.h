@@ -2,8 +2,16 @@
 // buffer is a framebuffer object of the size the present parameters ask for (the window's
 // size in a window), with as many samples a pixel as they ask (up to what GL offers), which
 // Present resolves and copies to the window; render targets are textures with framebuffers
-// of their own, drawn with their own depth or with a depth surface set in its place. Drawing without an effect goes through the fixed-function
-// program (CGlFixedFunction); an effect's pass draws with the programs of its technique.
+// of their own, drawn with their own depth or with a depth surface set in its place. Drawing
+// without an effect goes through the fixed-function program (CGlFixedFunction); an effect's
+// pass draws with the programs of its technique.
+//
+// PresentDeferred hands the frame to GL and copies it to the window at ShowDeferredFrame,
+// which the main loop calls after its pause and before it reads input (else when the next
+// frame starts: its first begin, clear or draw; a Present or a reset before that): copying
+// waits until the frame is drawn, and a software rasteriser draws it during the pause, where
+// it would stand idle. The window so shows every frame as early as Present would, but for
+// the pause.
 //
 // The device's conventions are kept here: viewports and scissor rectangles count from the
 // top left, pixel centres lie on whole pixels, depth runs from 0 to 1, a clear honours the
@@ -38,6 +46,8 @@ public:
     EDeviceResult Clear(std::uint32_t iRectCount, const SDeviceRect* pRects, std::uint32_t iFlags, std::uint32_t iColor,
                         float fZ, std::uint32_t iStencil) override;
     EDeviceResult Present() override;
+    EDeviceResult PresentDeferred() override;
+    void ShowDeferredFrame() override;
     EDeviceResult TestCooperativeLevel() override;
     EDeviceResult Reset(SPresentParameters& parameters) override;
 
@@ -98,6 +108,8 @@ private:
     unsigned int ResolveBackBuffer();
     // The GL states that follow the device's states, before a draw.
     void ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive);
+    // The back buffer resolved and copied to the window, and the window swapped.
+    void ShowBackBuffer();
     // The attribute arrays of the vertex format, from the bound array buffer at the offset.
     void SetAttributes(std::uint32_t iFormat, std::uint32_t iStride, std::uintptr_t iOffset);
     void ApplyTargetRectangles();
@@ -117,6 +129,7 @@ private:
     unsigned int _iDepthBuffer;
     unsigned int _iResolveFramebuffer; // single-sampled copy of a multisampled back buffer
     unsigned int _iResolveColor;
+    bool _bPresentPending;              // a deferred Present's copy to the window is still to come
     unsigned int _iComposedFramebuffer;   // a target with a depth surface
     std::uint32_t _iSamples;
     std::uint32_t _iWidth;

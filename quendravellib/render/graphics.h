@@ -230,7 +230,15 @@ public:
     void ClearToColor(std::int32_t iRed, std::int32_t iGreen, std::int32_t iBlue);
     void ClearDepth();
     void EndFrame();
+    // The frame of a screen that draws the next one soon (the main loop's screens): the
+    // window shows it at ShowPresentedFrame, at the latest when the next frame starts to draw
+    // (CRenderDevice::PresentDeferred).
     EDeviceResult Present();
+    // The frame Present handed over, on the window now (the main loop's pass start).
+    void ShowPresentedFrame();
+    // A frame to be seen at once, ahead of work that draws nothing for a while (a loading
+    // screen).
+    EDeviceResult PresentNow();
     void Render(CRenderView* pView, CScene* pScene, bool bWrapInScene);
     void RenderViewAndPresent(CRenderView* pView);
     void RenderAllViewsAndPresent();
@@ -368,6 +376,7 @@ protected:
     virtual CObjectType* MakeTextSpriteType(std::int16_t iWidth, std::int16_t iHeight);
 
 private:
+    EDeviceResult PresentFrame(bool bDeferred);
     // The reader's view of the factory.
     class CTypeFactory;
     // The render library's own keywords in the factory's table.

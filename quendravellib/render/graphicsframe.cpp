@@ -81,12 +81,22 @@ void CGraphics::ClearDepth() { _pDevice->Clear(0, nullptr, _CLEAR_ZBUFFER_, 0xFF
 
 void CGraphics::EndFrame() { _pDevice->EndScene(); }
 
-EDeviceResult CGraphics::Present()
+EDeviceResult CGraphics::Present() { return PresentFrame(true); }
+
+EDeviceResult CGraphics::PresentNow() { return PresentFrame(false); }
+
+void CGraphics::ShowPresentedFrame()
+{
+    if (_DeviceOk)
+        _pDevice->ShowDeferredFrame();
+}
+
+EDeviceResult CGraphics::PresentFrame(bool bDeferred)
 {
     ++_FrameCount;
     if (!_DeviceOk)
         return _DEVICE_OK_;
-    const EDeviceResult eResult = _pDevice->Present();
+    const EDeviceResult eResult = bDeferred ? _pDevice->PresentDeferred() : _pDevice->Present();
     if (eResult == _DEVICE_LOST_)
         _DeviceOk = false;
     return eResult;

@@ -40,6 +40,10 @@ CRenderDevice::CRenderDevice()
 
 CRenderDevice::~CRenderDevice() { UnbindAll(); }
 
+EDeviceResult CRenderDevice::PresentDeferred() { return Present(); }
+
+void CRenderDevice::ShowDeferredFrame() {}
+
 void CRenderDevice::UnbindAll()
 {
     for (CDeviceTexture*& pTexture : _apTextures)

@@ -45,6 +45,12 @@ public:
     virtual EDeviceResult Clear(std::uint32_t iRectCount, const SDeviceRect* pRects, std::uint32_t iFlags,
                                 std::uint32_t iColor, float fZ, std::uint32_t iStencil) = 0;
     virtual EDeviceResult Present() = 0;
+    // Present for a caller that draws the next frame soon: the window may show this one only
+    // at ShowDeferredFrame (or when the next one starts to draw), so that a device which
+    // draws on the processor finishes it while the caller goes on. The base presents at once.
+    virtual EDeviceResult PresentDeferred();
+    // The frame PresentDeferred left, on the window now; nothing when none waits.
+    virtual void ShowDeferredFrame();
     // _DEVICE_OK_, _DEVICE_LOST_ or _DEVICE_NOT_RESET_.
     virtual EDeviceResult TestCooperativeLevel() = 0;
     // A new back buffer as the parameters ask; every state goes back to its default.

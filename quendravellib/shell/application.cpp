@@ -179,6 +179,8 @@ CStringHolder CApplication::MakeBaseVersionRecord()
 
 void CApplication::PreRun() {}
 
+void CApplication::StartPass() {}
+
 void CApplication::Run()
 {
     PreRun();
@@ -192,6 +194,7 @@ void CApplication::Run()
 void CApplication::RunPass()
 {
     s_pSleep(10);
+    StartPass();
     SWindowMessage message{};
     while (_pWindow->PeekMessage(message))
     {

@@ -7,9 +7,9 @@
 // - there is always exactly one current screen (the empty CNullScreenState at first); a
 //   screen given to SetState becomes current only between two passes of Run, and a screen
 //   pending when another is set is deleted without ever being attached;
-// - each pass of Run: sleep 10 ms, the waiting window messages, the volumes (passed on only
-//   when changed), the sound system's update, the mouse speed, the screen's Update, then a
-//   pending switch; the pass that reads the quit message ends the loop at once;
+// - each pass of Run: sleep 10 ms, StartPass, the waiting window messages, the volumes
+//   (passed on only when changed), the sound system's update, the mouse speed, the screen's
+//   Update, then a pending switch; the pass that reads the quit message ends the loop at once;
 // - a window that the host cannot make throws CException; a second running instance ends
 //   the process at once with exit code 1, after its log line and message box.
 // Main thread only.
@@ -51,6 +51,9 @@ public:
     virtual void Init();
     // First thing in Run; nothing here.
     virtual void PreRun();
+    // Each pass after its pause, before it reads input: what the last pass left to finish
+    // (the game shows the frame it presented); nothing here.
+    virtual void StartPass();
 
     // The main loop; returns when the program is to end.
     void Run();

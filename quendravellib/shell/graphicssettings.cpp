@@ -36,6 +36,7 @@ CGraphicsSettings::CGraphicsSettings()
       _iPixelShaderVersion(0),
       _bInstancing(false),
       _bBuggyAti(false),
+      _bSoftwareRenderer(false),
       _bVsync(true),
       _bDebugMonitor(false),
       _iAdapter(0),
@@ -159,6 +160,7 @@ void CGraphicsSettings::DetectHardware(CHardwareProbe& probe)
     }
     _bBuggyAti = false;
     _bInstancing = false;
+    _bSoftwareRenderer = false;
 
     std::uint64_t iBytes = 0;
     if (!probe.QueryVideoMemory(iBytes))
@@ -227,6 +229,7 @@ void CGraphicsSettings::DetectHardware(CHardwareProbe& probe)
                                       << "\n\n"
                                       << std::endl;
 
+        _bSoftwareRenderer = identity._bSoftware;
         const CString& sDescription = identity._sDescription;
         if (Contains(sDescription, "Radeon") && Contains(sDescription, "X1")
             && (Contains(sDescription, "Series") || Contains(sDescription, "Mobility")))
@@ -292,6 +295,16 @@ void CGraphicsSettings::DetectHardware(CHardwareProbe& probe)
     if (_iPixelShaderVersion != 0)
         QEV_LOG(_LOG_KERNEL_RELEASE_) << "Pixel Shader version: " << ((_iPixelShaderVersion >> 8) & 0xFF) << "."
                                       << (_iPixelShaderVersion & 0xFF) << std::endl;
+}
+
+void CGraphicsSettings::ChooseFirstRunDefaults()
+{
+    if (!_bSoftwareRenderer || _iMultisampling == 0)
+        return;
+    _iMultisampling = 0;
+    QEV_LOG(_LOG_KERNEL_RELEASE_) << "Software renderer: multisampling set to 0 (multisampling=2 in the graphics "
+                                     "block of settings.txt turns it on)."
+                                  << std::endl;
 }
 
 void CGraphicsSettings::BuildDisplayModeList(const std::vector<SAdapterMode>& aModes)

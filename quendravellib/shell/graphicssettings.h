@@ -10,7 +10,9 @@
 //   detected values stay 0 (and the video memory at its fallback), which program entry
 //   refuses through the pixel shader version;
 // - the detected values are never written to the file; vsync is written only when off,
-//   adapter only when not 0, debugmonitor only when on with adapter 0.
+//   adapter only when not 0, debugmonitor only when on with adapter 0;
+// - a first run (no file yet) on a software renderer draws without multisampling; a
+//   graphics card keeps the default of 2 samples; once the file exists its value holds.
 // Shader versions: major in bits 8 to 15, minor in bits 0 to 7 (0x200 is 2.0). Main thread.
 #pragma once
 
@@ -65,6 +67,12 @@ public:
     // The detection through the given probe.
     void DetectHardware(CHardwareProbe& probe);
 
+    // After the detection of a run that found no settings file: the defaults that depend on
+    // the device. A software renderer gets no multisampling, which costs it a sixth to a
+    // quarter of every frame; the file then written keeps that, and a user who wants the samples
+    // sets them in the settings menu or in the file.
+    void ChooseFirstRunDefaults();
+
     // The display modes from adapter 0's list: 60 Hz or more, 1024 x 768 or more.
     void BuildDisplayModeList(const std::vector<SAdapterMode>& aModes);
     // A size the display can show; may change the refresh rate to a listed one.
@@ -85,6 +93,7 @@ public:
     bool HasHardwareTnL() const;
     bool IsBuggyAti() const;
     bool HasInstancing() const;
+    bool IsSoftwareRenderer() const;
 
     void SetResolution(const CIntPair& size);
     CIntPair GetResolution() const;
@@ -117,6 +126,7 @@ private:
     std::int32_t _iPixelShaderVersion;          // detected
     bool _bInstancing;                          // detected
     bool _bBuggyAti;                            // detected
+    bool _bSoftwareRenderer;                    // detected: adapter 0 draws on the processor
     bool _bVsync;                               // vsync
     bool _bDebugMonitor;                        // debugmonitor
     std::int32_t _iAdapter;                     // adapter
@@ -139,6 +149,7 @@ inline std::int32_t CGraphicsSettings::GetMaxAnisotropy() const { return _iMaxAn
 inline bool CGraphicsSettings::HasHardwareTnL() const { return _bHardwareTnL; }
 inline bool CGraphicsSettings::IsBuggyAti() const { return _bBuggyAti; }
 inline bool CGraphicsSettings::HasInstancing() const { return _bInstancing; }
+inline bool CGraphicsSettings::IsSoftwareRenderer() const { return _bSoftwareRenderer; }
 inline void CGraphicsSettings::SetResolution(const CIntPair& size) { _size = size; }
 inline CIntPair CGraphicsSettings::GetResolution() const { return _size; }
 inline void CGraphicsSettings::SetRefreshRate(std::int32_t iRate) { _iRefreshRate = iRate; }

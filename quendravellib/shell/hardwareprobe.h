@@ -42,6 +42,7 @@ public:
         std::uint32_t _iDeviceId = 0;
         std::uint32_t _iSubSysId = 0;
         std::uint32_t _iRevision = 0;
+        bool _bSoftware = false;   // draws on the processor: no graphics card behind it
     };
 
     virtual ~CHardwareProbe();

@@ -56,9 +56,13 @@ CTextForm CSystemSettings::GetLanguage() const
 
 void CSystemSettings::Load()
 {
-    ReadFile();
+    const bool bFileRead = ReadFile();
     LogSystemInformation();
     _graphics.DetectHardware();
+    // This run writes the first file: what it holds of the device's settings is the machine's
+    // choice until the user makes one.
+    if (!bFileRead)
+        _graphics.ChooseFirstRunDefaults();
 }
 
 bool CSystemSettings::ReadFile()

@@ -31,7 +31,8 @@ public:
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
 
     // Reads settings.txt if there is one, logs the system information and runs the
-    // hardware detection of the graphics settings. Once, at start-up.
+    // hardware detection of the graphics settings; without a file, the device's first-run
+    // defaults (CGraphicsSettings::ChooseFirstRunDefaults). Once, at start-up.
     void Load();
     // Writes every setting to settings.txt.
     void Save();

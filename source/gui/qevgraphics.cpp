@@ -143,7 +143,8 @@ void CQevGraphics::DrawLoadingScreen(const CString& sText, bool bAdvance)
     }
     device.SetRenderState(_RS_ZENABLE_, 1);
     EndFrame();
-    Present();
+    // The loading goes on without a frame until the next step: the window shows this now.
+    PresentNow();
 }
 
 void CQevGraphics::ReleaseLoadingScreens()

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <iterator>
 
 #include "foundation/exception.h"
 #include "database/gamelogchannel.h"
@@ -30,14 +32,11 @@ constexpr std::uint8_t MASK_RIGHT = 0xe, MASK_LEFT = 0xb, MASK_DOWN = 0xa, MASK_
 constexpr std::uint8_t SHADE_NORMAL = 0x40;
 constexpr std::uint8_t SHADE_NONE = 0xff;
 
+// How far the border pass's rectangles reach past the ends of their runs, in texels.
+constexpr float RUN_END_REACH = 1.0f / 32.0f;
+
 const char* const PATTERNS[3] = {"/terrain/province_border.tga", "/terrain/diag_border.tga",
                                  "/terrain/colormap_water.tga"};
-
-struct SQuadVertex
-{
-    float x, y, z;
-    float u, v;
-};
 
 bool SameKind(const CProvinceTemplate* a, const CProvinceTemplate* b) { return a->IsLand() == b->IsLand(); }
 }
@@ -45,7 +44,8 @@ bool SameKind(const CProvinceTemplate* a, const CProvinceTemplate* b) { return a
 CBorderManager::CBorderManager(CGraphics& graphics, const CMapLogic& map, const CMapCache* pCache)
     : _graphics(graphics), _map(map), _iW(map.GetWidth() + 1), _iH(map.GetHeight() + 1), _iStride(0),
       _pTexture(nullptr), _iEffect(-1), _pEffect(nullptr), _iTechnique(-1), _aiPatterns{-1, -1, -1},
-      _bRedrawPending(false), _iRedrawCountdown(0), _iLastVisits(0), _iCoveredFlags(0)
+      _bRedrawPending(false), _iRedrawCountdown(0), _iLastVisits(0), _iCoveredFlags(0), _iMostQuads(_MOST_QUADS_),
+      _iLastQuads(0)
 {
     if (map.GetWidth() < 4 || map.GetHeight() < 4 || static_cast<std::uint32_t>(_iW) > _TEXTURE_WIDTH_
         || static_cast<std::uint32_t>(_iH) > _TEXTURE_HEIGHT_)
@@ -644,33 +644,25 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
         bAcrossRight = false;
     }
     const float fTW = static_cast<float>(_TEXTURE_WIDTH_), fTH = static_cast<float>(_TEXTURE_HEIGHT_);
-    const float z0 = 30.0f - static_cast<float>(halfH), z1 = 30.0f + static_cast<float>(halfH);
-    const float v0 = (cy + 0.5f) / fTH - static_cast<float>(halfH) / fTH + 0.0293f;
-    const float v1 = v0 + static_cast<float>(iVisibleHeight) / fTH;
+    SWindow window;
+    window._z0 = 30.0f - static_cast<float>(halfH);
+    window._z1 = 30.0f + static_cast<float>(halfH);
+    window._v0 = (cy + 0.5f) / fTH - static_cast<float>(halfH) / fTH + 0.0293f;
+    window._v1 = window._v0 + static_cast<float>(iVisibleHeight) / fTH;
     const float u0 = (cx + 0.5f) / fTW - static_cast<float>(left) / fTW;
-    const float u1 = u0 + static_cast<float>(right + left) / fTW;
-    float x2 = 0.0f, x3 = 0.0f, u2 = 0.0f, u3 = 0.0f;
+    window._aPieces[0] = SWindow::SPiece{-static_cast<float>(left), static_cast<float>(right), u0,
+                                         u0 + static_cast<float>(right + left) / fTW};
+    window._iPieces = 1;
     if (bAcrossRight)
-    {
-        x2 = static_cast<float>(right);
-        x3 = static_cast<float>(halfW);
-        u2 = 0.0f;
-        u3 = static_cast<float>(halfW - right) / fTW;
-    }
+        window._aPieces[window._iPieces++] = SWindow::SPiece{static_cast<float>(right), static_cast<float>(halfW), 0.0f,
+                                                             static_cast<float>(halfW - right) / fTW};
     else if (bAcrossLeft)
     {
-        x2 = -static_cast<float>(halfW);
-        x3 = -static_cast<float>(left);
-        u3 = static_cast<float>(_iW) / fTW;
-        u2 = u3 - static_cast<float>(halfW - left) / fTW;
+        const float u3 = static_cast<float>(_iW) / fTW;
+        window._aPieces[window._iPieces++] = SWindow::SPiece{-static_cast<float>(halfW), -static_cast<float>(left),
+                                                             u3 - static_cast<float>(halfW - left) / fTW, u3};
     }
-    const float y = 0.31f;
-    const float xl = -static_cast<float>(left), xr = static_cast<float>(right);
-    const SQuadVertex aVertices[12] = {
-        {xl, y, z0, u0, v0}, {xl, y, z1, u0, v1}, {xr, y, z1, u1, v1},
-        {xr, y, z1, u1, v1}, {xr, y, z0, u1, v0}, {xl, y, z0, u0, v0},
-        {x2, y, z0, u2, v0}, {x2, y, z1, u2, v1}, {x3, y, z1, u3, v1},
-        {x3, y, z1, u3, v1}, {x3, y, z0, u3, v0}, {x2, y, z0, u2, v0}};
+    BuildQuads(window);
 
     pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
     pDevice->SetRenderState(_RS_ZENABLE_, 1);
@@ -695,9 +687,123 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
     _pEffect->SetTexture("tex3", pattern(1));
     _pEffect->SetTexture("tex4", pattern(2));
     pDevice->SetFVF(_FVF_XYZ_ | _FVF_TEX1_);
-    pDevice->DrawPrimitiveUP(_PT_TRIANGLELIST_, 4, aVertices, sizeof(SQuadVertex));
+    if (!_aQuadVertices.empty())
+        pDevice->DrawPrimitiveUP(_PT_TRIANGLELIST_, static_cast<std::uint32_t>(_aQuadVertices.size() / 3),
+                                 _aQuadVertices.data(), sizeof(SQuadVertex));
     _pEffect->End();
     pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
     pDevice->SetRenderState(_RS_ZENABLE_, 1);
     pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 0);
+}
+
+void CBorderManager::AppendQuad(float x0, float x1, float z0, float z1, const SWindow& window, const SWindow::SPiece& piece)
+{
+    const float fTW = static_cast<float>(_TEXTURE_WIDTH_);
+    // The texture coordinates the view's quad has at these points: one affine map, so the
+    // rectangles show what the whole quad would.
+    const float fVScale = (window._v1 - window._v0) / (window._z1 - window._z0);
+    const float ua = piece._u0 + (x0 - piece._x0) / fTW, ub = piece._u0 + (x1 - piece._x0) / fTW;
+    const float va = window._v0 + (z0 - window._z0) * fVScale, vb = window._v0 + (z1 - window._z0) * fVScale;
+    const float y = 0.31f;
+    const SQuadVertex aCorners[6] = {{x0, y, z0, ua, va}, {x0, y, z1, ua, vb}, {x1, y, z1, ub, vb},
+                                     {x1, y, z1, ub, vb}, {x1, y, z0, ub, va}, {x0, y, z0, ua, va}};
+    _aQuadVertices.insert(_aQuadVertices.end(), std::begin(aCorners), std::end(aCorners));
+}
+
+void CBorderManager::AppendWindowQuads(const SWindow& window)
+{
+    for (std::int32_t p = 0; p < window._iPieces; ++p)
+    {
+        const SWindow::SPiece& piece = window._aPieces[p];
+        AppendQuad(piece._x0, piece._x1, window._z0, window._z1, window, piece);
+    }
+}
+
+void CBorderManager::BuildQuads(const SWindow& window)
+{
+    _aQuadVertices.clear();
+    _iLastQuads = 0;
+    // On a multisampled back buffer a rectangle's edge covers only its own samples of an
+    // edge pixel, where the view's quad gives every sample the colour of the pixel's middle.
+    if (_graphics.GetPresentParameters()._iMultiSampleType >= 2)
+    {
+        AppendWindowQuads(window);
+        return;
+    }
+    const float fTW = static_cast<float>(_TEXTURE_WIDTH_), fTH = static_cast<float>(_TEXTURE_HEIGHT_);
+    const float fVScale = (window._v1 - window._v0) / (window._z1 - window._z0);
+    const std::uint32_t* pTexels = _pTexture->GetTexels();
+    // What the effect would discard at every pixel of a texel: no edge, no diagonal, no shade.
+    const auto drawn = [pTexels](std::int32_t i, std::int32_t j) {
+        const std::uint32_t t = pTexels[static_cast<std::size_t>(j) * _TEXTURE_WIDTH_ + static_cast<std::size_t>(i)];
+        const std::uint32_t iPiece = (t >> 28) & 7;
+        return (t & 0xF0u) != 0 || (t & 0xF00000u) != 0 || iPiece == 1 || iPiece == 2 || ((t >> 8) & 0xFFu) != SHADE_NORMAL;
+    };
+    const auto rowZ = [&](std::int32_t j) { return window._z0 + (static_cast<float>(j) / fTH - window._v0) / fVScale; };
+    const std::int32_t j0 = std::max(0, static_cast<std::int32_t>(std::floor(window._v0 * fTH)));
+    const std::int32_t j1 =
+        std::min(static_cast<std::int32_t>(_TEXTURE_HEIGHT_), static_cast<std::int32_t>(std::ceil(window._v1 * fTH)));
+    std::size_t iQuads = 0;
+    for (std::int32_t p = 0; p < window._iPieces; ++p)
+    {
+        const SWindow::SPiece& piece = window._aPieces[p];
+        if (piece._x1 <= piece._x0)
+            continue;
+        const auto columnX = [&](std::int32_t i) { return piece._x0 + (static_cast<float>(i) - piece._u0 * fTW); };
+        const std::int32_t i0 = std::max(0, static_cast<std::int32_t>(std::floor(piece._u0 * fTW)));
+        const std::int32_t i1 =
+            std::min(static_cast<std::int32_t>(_TEXTURE_WIDTH_), static_cast<std::int32_t>(std::ceil(piece._u1 * fTW)));
+        // Runs of drawn texels along a row; a run with the same ends in the rows below grows
+        // into one rectangle.
+        struct SOpen
+        {
+            std::int32_t _iFirst, _iEnd, _iTop;
+        };
+        std::vector<SOpen> aOpen, aNext;
+        // A run's ends lie against texels that draw nothing: reaching a little into them
+        // keeps a pixel there whose texture coordinate rounds into the run.
+        const auto emit = [&](const SOpen& open, std::int32_t iBottom) {
+            const float x0 = std::max(piece._x0, columnX(open._iFirst) - RUN_END_REACH);
+            const float x1 = std::min(piece._x1, columnX(open._iEnd) + RUN_END_REACH);
+            const float z0 = std::max(window._z0, rowZ(open._iTop)), z1 = std::min(window._z1, rowZ(iBottom));
+            if (x1 > x0 && z1 > z0)
+            {
+                AppendQuad(x0, x1, z0, z1, window, piece);
+                ++iQuads;
+            }
+        };
+        for (std::int32_t j = j0; j <= j1; ++j)
+        {
+            aNext.clear();
+            std::size_t iOpen = 0;
+            std::int32_t i = i0;
+            while (j < j1 && i < i1)
+            {
+                if (!drawn(i, j))
+                {
+                    ++i;
+                    continue;
+                }
+                const std::int32_t iFirst = i;
+                while (i < i1 && drawn(i, j))
+                    ++i;
+                // The open rectangles left of this run end here.
+                while (iOpen < aOpen.size() && aOpen[iOpen]._iFirst < iFirst)
+                    emit(aOpen[iOpen++], j);
+                if (iOpen < aOpen.size() && aOpen[iOpen]._iFirst == iFirst && aOpen[iOpen]._iEnd == i)
+                    aNext.push_back(aOpen[iOpen++]);
+                else
+                    aNext.push_back(SOpen{iFirst, i, j});
+            }
+            while (iOpen < aOpen.size())
+                emit(aOpen[iOpen++], j);
+            std::swap(aOpen, aNext);
+        }
+    }
+    _iLastQuads = static_cast<std::int32_t>(iQuads);
+    if (iQuads <= _iMostQuads)
+        return;
+    // So many rectangles cost the rasteriser more than the view's pixels.
+    _aQuadVertices.clear();
+    AppendWindowQuads(window);
 }

@@ -5,14 +5,20 @@
 // The record reaches the GPU as one 2048 x 1024 texture, a texel per map pixel: blue the
 // province edges x 16, green the shade in a running game (else 0x40), red the country edges
 // x 16, alpha the corner piece x 16. The texels are written from the record on the CPU and
-// uploaded. Each frame one flat quad over the visible map (two across the east-west seam)
-// is drawn with the effect "Borders", which turns the texel bits into lines.
+// uploaded. Each frame the effect "Borders" turns the texel bits into lines on a flat plane
+// over the visible map, drawn as rectangles over the texels that draw something (an edge, a
+// diagonal or a shade) with the texture coordinates the view's whole quad has there: the same
+// pixels, without shading the rest of the view only to discard it (a software rasteriser's
+// cost is its pixels). The view's quad (two across the east-west seam) is drawn whole when
+// there are more rectangles than the most, and on a multisampled back buffer. The plane ends
+// with the texture: past the map's north edge it draws nothing.
 //
 // Promises: a rectangle handed to UpdateRegions that leaves columns 1 .. width - 2 or rows
 // 1 .. height - 2 is an internal fault (asserted) and is clamped; maps wider than 2048 or
 // taller than 1024 pixels are refused by the constructor. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,6 +42,8 @@ public:
     static constexpr std::uint32_t _TEXTURE_HEIGHT_ = 1024;
     // The texel of a pixel without a border: green 0x40, no shade.
     static constexpr std::uint32_t _CLEAR_TEXEL_ = 0x00004000u;
+    // The most rectangles a frame draws before it draws the view's quad instead.
+    static constexpr std::size_t _MOST_QUADS_ = 6000;
     // A province's owner index, by province id.
     using FOwnerIndex = std::function<std::int32_t(std::int32_t iProvinceId)>;
 
@@ -66,6 +74,11 @@ public:
     void SetOwnerIndex(FOwnerIndex ownerIndex);
     // The pixels the last recomputation's first pass looked at.
     std::int32_t GetLastVisitCount() const;
+    // The rectangles over drawn texels the last Draw found (it drew the view's quad instead
+    // when there were more than the most); 0 on a multisampled back buffer, where it looks
+    // for none.
+    std::int32_t GetLastQuadCount() const;
+    void SetMostQuads(std::size_t iMost);
 
 private:
     enum
@@ -76,7 +89,30 @@ private:
         _CORNER_
     };
 
+    struct SQuadVertex
+    {
+        float x, y, z;
+        float u, v;
+    };
+    // The view's part of the plane: a strip of z, with texture rows from v0 to v1, and one or
+    // two pieces of x (two across the seam), each with its texture columns from u0 to u1.
+    struct SWindow
+    {
+        struct SPiece
+        {
+            float _x0, _x1, _u0, _u1;
+        };
+        float _z0 = 0.0f, _z1 = 0.0f, _v0 = 0.0f, _v1 = 0.0f;
+        SPiece _aPieces[2] = {};
+        std::int32_t _iPieces = 0;
+    };
+
     void CreateTexture();
+    // The rectangles of this frame into _aQuadVertices.
+    void BuildQuads(const SWindow& window);
+    void AppendQuad(float x0, float x1, float z0, float z1, const SWindow& window, const SWindow::SPiece& piece);
+    // The view's quad, one a piece.
+    void AppendWindowQuads(const SWindow& window);
     void ComputeBorderInfo();
     void RecomputeRegions(std::uint32_t iFlags, const std::vector<CIntRect>& aRegions, bool bRedrawAll);
     void DrawProvinceEdges();
@@ -117,7 +153,12 @@ private:
     std::int32_t _iLastVisits;
     std::vector<std::int32_t> _aiSignature; // owners, discovery and fog at the last update
     std::uint32_t _iCoveredFlags;           // recomputed over the whole map under that signature
+    std::size_t _iMostQuads;                // rectangles before the view's quad is drawn
+    std::int32_t _iLastQuads;               // rectangles the last Draw found
+    std::vector<SQuadVertex> _aQuadVertices;   // this frame's triangles; the memory serves the next
 };
 
 inline CDeviceTexture* CBorderManager::GetTexture() const { return _pTexture; }
 inline std::int32_t CBorderManager::GetLastVisitCount() const { return _iLastVisits; }
+inline std::int32_t CBorderManager::GetLastQuadCount() const { return _iLastQuads; }
+inline void CBorderManager::SetMostQuads(std::size_t iMost) { _iMostQuads = iMost; }

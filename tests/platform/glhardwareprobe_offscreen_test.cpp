@@ -40,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(Versions, GlslVersionTest,
                                            SGlslCase{"1.00", 0}, SGlslCase{"", 0}, SGlslCase{"garbage", 0},
                                            SGlslCase{nullptr, 0}));
 
+TEST(GlRendererName, SoftwareRasterisersAreToldFromGraphicsCards)
+{
+    struct SCase
+    {
+        const char* _pRenderer;
+        bool _bSoftware;
+    };
+    const SCase aCases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const SCase& c : aCases)
+        EXPECT_EQ(CGlHardwareProbe::IsSoftwareRenderer(CString(c._pRenderer)), c._bSoftware) << c._pRenderer;
+}
+
 namespace
 {
 // The GL driver keeps allocations until the process ends (and is unloaded before the leak

@@ -58,6 +58,14 @@ public:
     void SetVolume(float fVolume) override { g_asCalls.push_back("music " + std::to_string(fVolume)); }
 };
 
+// An application that records the start of each pass, where the game shows its last frame.
+class CRecordingApplication : public CApplication
+{
+public:
+    using CApplication::CApplication;
+    void StartPass() override { g_asCalls.push_back("start"); }
+};
+
 class CEndListener : public CApplicationListener
 {
 public:
@@ -101,7 +109,7 @@ TEST_F(ApplicationMainLoopTest, PassRunsInItsOrderAndTheSwitchComesAfterTheUpdat
     _settings.SetMasterVolume(50.0f);
     _settings.SetSoundEffectsVolume(50.0f);
     _settings.SetMusicVolume(50.0f);
-    CApplication application(GetSystemFactory(), &_settings, "QEV", "QEV v1.1");
+    CRecordingApplication application(GetSystemFactory(), &_settings, "QEV", "QEV v1.1");
     CEndListener listener;
     application.AddListener(&listener);
     application.SetState(new CRecordingScreen("B"));
@@ -109,9 +117,10 @@ TEST_F(ApplicationMainLoopTest, PassRunsInItsOrderAndTheSwitchComesAfterTheUpdat
     application.Run();
 
     // Pass 1: the null screen's update, then the switch; pass 2: the new screen's update.
-    const std::vector<std::string> asExpected = {"sleep",       "effects 0.250000", "music 0.250000", "sound.Update",
-                                                 "B.Attach",    "B.Init",           "B.PostInit",     "sleep",
-                                                 "sound.Update", "B.Update",        "B.Exit",         "end"};
+    const std::vector<std::string> asExpected = {"sleep",    "start",      "effects 0.250000", "music 0.250000",
+                                                 "sound.Update", "B.Attach", "B.Init",     "B.PostInit",
+                                                 "sleep",    "start",      "sound.Update",     "B.Update",
+                                                 "B.Exit",   "end"};
     EXPECT_EQ(g_asCalls, asExpected);
 }
 
@@ -128,10 +137,12 @@ TEST_F(ApplicationMainLoopTest, SecondPendingScreenReplacesTheFirstUnattached)
 
 TEST_F(ApplicationMainLoopTest, QuitMessageEndsTheLoopBeforeTheNextUpdate)
 {
-    CApplication application(GetSystemFactory(), &_settings, "QEV", "QEV v1.1");
+    CRecordingApplication application(GetSystemFactory(), &_settings, "QEV", "QEV v1.1");
     application.SetState(new CRecordingScreen("B", &application));
     application.Run();
-    const std::vector<std::string> asExpected = {"B.Attach", "B.Init", "B.PostInit", "B.Update", "B.Exit"};
+    // The pass that reads the quit message still starts: the last frame reaches the window.
+    const std::vector<std::string> asExpected = {"start", "B.Attach", "B.Init", "B.PostInit", "start",
+                                                 "B.Update", "start",    "B.Exit"};
     EXPECT_EQ(ScreenCalls(), asExpected);
     EXPECT_EQ(application.GetPassCount(), 2);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "foundation/tempfolder.h"
 #include "shell/nullclock.h"
 #include "shell/nulldriveinfo.h"
+#include "shell/nullhardwareprobe.h"
 #include "shell/nullsystemfactory.h"
 #include "shell/qevsettings.h"
 
@@ -38,6 +40,40 @@ namespace
 
     private:
         std::uint64_t _iBytes;
+    };
+
+    // A device of one adapter with 2 and 4 samples, a software renderer or a graphics card.
+    class CRendererProbe : public CNullHardwareProbe
+    {
+    public:
+        explicit CRendererProbe(bool bSoftware) : _bSoftware(bSoftware) {}
+        bool Open() override { return true; }
+        std::int32_t GetAdapterCount() override { return 1; }
+        bool CheckMultisample(std::int32_t, std::int32_t iSamples, bool, std::uint32_t& rLevels) override
+        {
+            rLevels = 1;
+            return iSamples == 2 || iSamples == 4;
+        }
+        bool CreateTestDevice(std::int32_t) override { return true; }
+        SIdentity GetAdapterIdentity(std::int32_t) override
+        {
+            SIdentity identity;
+            identity._bSoftware = _bSoftware;
+            return identity;
+        }
+
+    private:
+        bool _bSoftware;
+    };
+
+    class CRendererFactory : public CMemoryFactory
+    {
+    public:
+        explicit CRendererFactory(bool bSoftware) : CMemoryFactory(0), _bSoftware(bSoftware) {}
+        CHardwareProbe* CreateHardwareProbe() override { return new CRendererProbe(_bSoftware); }
+
+    private:
+        bool _bSoftware;
     };
 
     class SystemSettingsLoadTest : public ::testing::Test
@@ -130,6 +166,53 @@ TEST_F(SystemSettingsLoadTest, LoadWithoutAFileStillLogsAndDetects)
     ASSERT_GE(aLines.size(), 2u);
     EXPECT_EQ(CString("System memory:   0MB\n"), aLines[0]);
     EXPECT_EQ(100.0f, settings.GetMasterVolume());
+}
+
+// Which multisampling a run draws with: a first run on a software renderer without samples,
+// a graphics card with the default 2; once a file exists, whatever it says (it holds every
+// key once the program has written it), and the first run's choice is what it writes.
+TEST_F(SystemSettingsLoadTest, AFirstRunOnASoftwareRendererDrawsWithoutMultisampling)
+{
+    struct SCase
+    {
+        bool _bSoftware;
+        const char* _pFile;   // null: no settings.txt
+        std::int32_t _iMultisampling;
+    };
+    const SCase aCases[] = {
+        {true, nullptr, 0},
+        {false, nullptr, 2},
+        {true, "graphics={\nmultisampling=2\n}\n", 2},
+        {true, "graphics={\nmultisampling=4\n}\n", 4},
+        {false, "graphics={\nmultisampling=0\n}\n", 0},
+        {true, "master_volume=30.0\n", 2},
+    };
+    for (const SCase& c : aCases)
+    {
+        const std::string sCase = std::string(c._bSoftware ? "software" : "card") + ", " + (c._pFile ? c._pFile : "no file");
+        DeleteSystemFactory();
+        InstallSystemFactory(new CRendererFactory(c._bSoftware));
+        std::filesystem::remove(_userFolder.Join("settings.txt"));
+        if (c._pFile != nullptr)
+            _userFolder.Put("settings.txt", c._pFile);
+        CHostPath::ClearCache();
+        _pLog->Clear();
+        CQevSettings settings;
+        settings.Load();
+        EXPECT_EQ(settings.GetGraphicsSettings().GetMultisampling(), c._iMultisampling) << sCase;
+        EXPECT_EQ(settings.GetGraphicsSettings().GetMultisampleType(), c._iMultisampling) << sCase;
+        const bool bTold = _pLog->Contains("Software renderer: multisampling set to 0");
+        EXPECT_EQ(bTold, c._bSoftware && c._pFile == nullptr) << sCase;
+        // The first file keeps the machine's choice, and the next run reads it back.
+        if (c._pFile == nullptr)
+        {
+            settings.Save();
+            CHostPath::ClearCache();
+            CQevSettings next;
+            next.Load();
+            EXPECT_EQ(next.GetGraphicsSettings().GetMultisampling(), c._iMultisampling) << sCase;
+        }
+    }
 }
 
 // A misspelt key in the graphics block keeps only that block from its post-read step: the map

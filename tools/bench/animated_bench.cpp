@@ -2,6 +2,7 @@
 // (Mesa's software renderer under SDL's offscreen driver): animated objects of the bundled
 // soldier's walk, each a copy at its own place and phase, and smoke columns of 72
 // particles each, in frames per second.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -80,4 +81,4 @@ void BM_AnimatedFrame(benchmark::State& state)
 
 BENCHMARK(BM_AnimatedFrame)->Args({1000, 100})->Args({1000, 0})->Args({0, 100})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

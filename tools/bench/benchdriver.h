@@ -4,11 +4,11 @@
 // build's assembled world (QEV_GAME_DIR of the program's build). QEV_BENCH_ITERATIONS caps
 // every benchmark's iterations, so the tests can run each program once, quickly.
 //
-// A program ends through QEV_BENCHMARK_MAIN: the world is released when main returns, while
-// the function-local statics it uses still live (an exit handler would run after them).
+// A program ends through QEV_BENCHMARK_MAIN (benchmain.h): the world is released when main
+// returns, while the function-local statics it uses still live.
 #pragma once
 
-#include "foundation/largepages.h"
+#include "benchmain.h"
 #include "headlessdriver.h"
 
 #include <benchmark/benchmark.h>
@@ -25,18 +25,7 @@ namespace benchdriver
     inline CHeadlessDriver* g_pDriver = nullptr;
     inline std::string g_sTemporaryUser;
 
-    // The iterations of a benchmark: the given count, or fewer when QEV_BENCH_ITERATIONS asks.
-    inline benchmark::IterationCount Iterations(benchmark::IterationCount iCount)
-    {
-        const char* pCap = std::getenv("QEV_BENCH_ITERATIONS");
-        if (pCap == nullptr)
-            return iCount;
-        char* pEnd = nullptr;
-        const long long iCap = std::strtoll(pCap, &pEnd, 10);
-        if (pEnd == pCap || *pEnd != '\0' || iCap < 1)
-            return iCount;
-        return std::min<benchmark::IterationCount>(iCount, iCap);
-    }
+    using benchmain::Iterations;
 
     inline void ReleaseDriver()
     {
@@ -67,6 +56,7 @@ namespace benchdriver
         const char* pGame = std::getenv("QEV_GAME_DIR");
         const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
         g_pDriver = new CHeadlessDriver();
+        benchmain::AtEnd(&ReleaseDriver);
         try
         {
             g_pDriver->LoadWorld(CString(sGame.c_str()));
@@ -80,18 +70,3 @@ namespace benchdriver
         return g_pDriver;
     }
 }
-
-// BENCHMARK_MAIN, with the world released before main returns.
-#define QEV_BENCHMARK_MAIN()                                                                   \
-    int main(int iArgumentCount, char** apArguments)                                           \
-    {                                                                                          \
-        CLargePages::Request(apArguments);                                                     \
-        benchmark::Initialize(&iArgumentCount, apArguments);                                   \
-        if (benchmark::ReportUnrecognizedArguments(iArgumentCount, apArguments))               \
-            return 1;                                                                          \
-        benchmark::RunSpecifiedBenchmarks();                                                   \
-        benchmark::Shutdown();                                                                 \
-        benchdriver::ReleaseDriver();                                                          \
-        return 0;                                                                              \
-    }                                                                                          \
-    int main(int, char**)

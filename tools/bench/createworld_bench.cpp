@@ -48,12 +48,6 @@ void CreateWorlds(benchmark::State& state, CGraphics& graphics)
     }
 }
 
-benchmark::IterationCount Iterations(benchmark::IterationCount iCount)
-{
-    const char* pCap = std::getenv("QEV_BENCH_ITERATIONS");
-    return pCap != nullptr && std::atoi(pCap) > 0 ? std::min<benchmark::IterationCount>(iCount, std::atoi(pCap)) : iCount;
-}
-
 void BM_CreateWorldNullDevice(benchmark::State& state)
 {
     if (!PrepareMap(state))
@@ -88,7 +82,7 @@ void BM_CreateWorldOpenGl(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_CreateWorldNullDevice)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5))->UseRealTime();
-BENCHMARK(BM_CreateWorldOpenGl)->Unit(benchmark::kMillisecond)->Iterations(Iterations(5))->UseRealTime();
+BENCHMARK(BM_CreateWorldNullDevice)->Unit(benchmark::kMillisecond)->Iterations(benchmain::Iterations(5))->UseRealTime();
+BENCHMARK(BM_CreateWorldOpenGl)->Unit(benchmark::kMillisecond)->Iterations(benchmain::Iterations(5))->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

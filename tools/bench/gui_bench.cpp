@@ -5,6 +5,7 @@
 // SetText calls with the texts the boxes hold. On OpenGL (Mesa's software renderer under
 // SDL's offscreen driver): the window drawn, in frames per second, with the number of screen
 // objects a frame draws, to set beside qev_bench_render's frame of as many quads.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -265,4 +266,4 @@ BENCHMARK(BM_UnchangedSetText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowQuadsOnNullDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWindowOnOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
 // What the map benchmarks share: the bundled world's map logic loaded once per process with
 // its caches written (map.bin among them), in a temporary user folder unless QEV_USER_DIR
 // names one; the game folder is QEV_GAME_DIR of the environment, else the build's assembled
-// world. The caller's clean-up runs at exit and ends with ReleaseBundledMap.
+// world. The caller's clean-up runs at the end of main (QEV_BENCHMARK_MAIN) and ends with
+// ReleaseBundledMap.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include "benchmain.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +52,7 @@ inline void ReleaseBundledMap()
 }
 
 // False, with the benchmark skipped, when the map cannot be loaded.
-inline bool LoadBundledMap(benchmark::State& state, void (*pAtExit)())
+inline bool LoadBundledMap(benchmark::State& state, void (*pRelease)())
 {
     if (GetMapLogic() != nullptr)
         return true;
@@ -66,7 +69,7 @@ inline bool LoadBundledMap(benchmark::State& state, void (*pAtExit)())
     const std::string sGame = pGame != nullptr ? pGame : QEV_GAME_DIR;
     CHostPath::SetGameFolder(CString(sGame.c_str()));
     std::filesystem::current_path(sGame);
-    std::atexit(pAtExit);
+    benchmain::AtEnd(pRelease);
     InstallSystemFactory(new CFileFactory());
     SetLogTarget(new CNullLogTarget());
     try

@@ -4,14 +4,17 @@
 // camera one map pixel further east each frame from (1000, 600), in the terrain mode with
 // every map option on, at the camera heights 20, 60, 110 and 200 (fully zoomed out); and the
 // same frame with a hundred armies, twenty constructions and a selected army's marker in the
-// provinces around that point, at height 60 (BM_MapFrameUnits). Wall-clock time: the renderer
-// works on threads of its own. The game folder is QEV_GAME_DIR of the environment, else the
-// build's assembled world; the caches go to a temporary user folder unless QEV_USER_DIR
-// names one.
+// provinces around that point, at height 60 (BM_MapFrameUnits). The settings are those of a
+// first run on the device (no multisampling on a software renderer). Wall-clock time, and the
+// processor time of every thread: the renderer works on threads of its own. The game folder
+// is QEV_GAME_DIR of the environment, else the build's assembled world; the caches go to a
+// temporary user folder unless QEV_USER_DIR names one.
 #include "foundation/persistentreader.h"
 #include "foundation/textlexer.h"
 #include "mapbench.h"
+#include "maprender/bordermanager.h"
 #include "maprender/graphicalmap.h"
+#include "maprender/provincemanager.h"
 #include "maprender/mapcamera.h"
 #include "maprender/provincetype.h"
 #include "gamestate/gamestate.h"
@@ -106,6 +109,8 @@ SFrameWorld* PrepareWorld(benchmark::State& state)
     g_pWorld->_pSettings->SetResolution(CIntPair(1024, 768));
     CGlHardwareProbe probe;
     g_pWorld->_pSettings->DetectHardware(probe);
+    // The settings a first run of the game draws with on this device.
+    g_pWorld->_pSettings->ChooseFirstRunDefaults();
     g_pWorld->_pGraphics = std::make_unique<CGraphics>(g_pWorld->_pWindow, g_pWorld->_pSettings.get(), new CGlRenderSystem());
     CGraphics& graphics = *g_pWorld->_pGraphics;
     AddProvinceTypeMakers(graphics);
@@ -121,12 +126,6 @@ SFrameWorld* PrepareWorld(benchmark::State& state)
     g_pWorld->_pMap->UpdateOwnerColors();
     g_pWorld->_pMap->RebuildColorLayer();
     return g_pWorld;
-}
-
-benchmark::IterationCount Iterations(benchmark::IterationCount iCount)
-{
-    const char* pCap = std::getenv("QEV_BENCH_ITERATIONS");
-    return pCap != nullptr && std::atoi(pCap) > 0 ? std::min<benchmark::IterationCount>(iCount, std::atoi(pCap)) : iCount;
 }
 
 void BM_MapFrame(benchmark::State& state)
@@ -157,6 +156,9 @@ void BM_MapFrame(benchmark::State& state)
         graphics.Present();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The rectangles the border pass drew in the last frame.
+    if (const CBorderManager* pBorders = map.GetProvinceManager().GetBorderManager())
+        state.counters["border_quads"] = static_cast<double>(pBorders->GetLastQuadCount());
     map.SetView(nullptr);
     map.SetCamera(nullptr);
 }
@@ -258,7 +260,7 @@ void BM_MapFrameUnits(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_MapFrame)->Arg(20)->Arg(60)->Arg(110)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
-BENCHMARK(BM_MapFrameUnits)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(Iterations(60))->UseRealTime();
+BENCHMARK(BM_MapFrame)->Arg(20)->Arg(60)->Arg(110)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(benchmain::Iterations(60))->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_MapFrameUnits)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(benchmain::Iterations(60))->MeasureProcessCPUTime()->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

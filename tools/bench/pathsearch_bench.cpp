@@ -3,6 +3,7 @@
 // search between ports, as the sea-distance table uses it. The map is loaded once per
 // process, with its caches built in a temporary user folder unless QEV_USER_DIR names one;
 // the game folder is QEV_GAME_DIR of the environment, else the build's assembled world.
+#include "benchmain.h"
 #include "foundation/hostpath.h"
 #include "map/map.h"
 #include "map/pathsearch.h"
@@ -46,7 +47,7 @@ namespace
         }
         const char* pGame = std::getenv("QEV_GAME_DIR");
         CHostPath::SetGameFolder(CString(pGame != nullptr ? pGame : QEV_GAME_DIR));
-        std::atexit(&Release);
+        benchmain::AtEnd(&Release);
         try
         {
             return CreateMapLogic();
@@ -105,4 +106,4 @@ namespace
 
 BENCHMARK(LandSearch);
 BENCHMARK(SeaSearch);
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // One frame of a few thousand textured, blended quads through the render device on OpenGL
 // (Mesa's software renderer under SDL's offscreen driver, where no display is set), in
 // frames per second; each quad is a draw of its own, as the interface's sprites draw.
+#include "benchmain.h"
 #include "platform/glrenderdevice.h"
 #include "render/devicetexture.h"
 
@@ -77,4 +78,4 @@ void BM_TexturedQuadFrame(benchmark::State& state)
 // 1,150: about as many as the large window of qev_bench_gui draws.
 BENCHMARK(BM_TexturedQuadFrame)->Arg(1150)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

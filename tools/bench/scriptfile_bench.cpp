@@ -5,6 +5,7 @@
 // written. Each lexer is measured alone (tokens only) and under the persistent reader into a
 // tree of objects, from memory and from a file. The text file is written with CR LF line ends,
 // as the game writes its saves.
+#include "benchmain.h"
 #include "foundation/binarylexer.h"
 #include "foundation/bytebuffer.h"
 #include "foundation/discfile.h"
@@ -654,4 +655,4 @@ namespace
     BENCHMARK(BM_WriteBinary)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

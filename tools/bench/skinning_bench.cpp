@@ -3,6 +3,7 @@
 // each drawing their own pose. BM_Skinning times the skinning alone; BM_SkinnedFiguresFrame
 // draws the figures through the OpenGL back end (Mesa's software renderer under SDL's
 // offscreen driver), in frames per second.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -167,4 +168,4 @@ void BM_SkinnedFiguresFrame(benchmark::State& state)
 BENCHMARK(BM_Skinning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkinnedFiguresFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

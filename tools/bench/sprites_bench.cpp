@@ -2,6 +2,7 @@
 // renderer under SDL's offscreen driver): 2,000 sprite groups of the bundled world's
 // sprites (buttons in their four states through the button effect, plain frames, the icon)
 // and 50 nine-slice windows of differing sizes, in frames per second.
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -50,4 +51,4 @@ void BM_InterfaceFrame(benchmark::State& state)
 
 BENCHMARK(BM_InterfaceFrame)->Args({2000, 50})->Args({2000, 0})->Args({0, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // wrapped block measured, the same 100 lines), in glyphs per second; and an edit control
 // wrapping a long chat line in that font, in characters per second at three lengths (the
 // rate stays when the wrapping time grows with the length alone).
+#include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -117,4 +118,4 @@ BENCHMARK(BM_ScreenTextFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TextLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditBoxLongLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QEV_BENCHMARK_MAIN();

@@ -49,7 +49,8 @@ protected:
     void TearDown() override
     {
         Close();
-        CTickSource::Install(nullptr);
+        // Back to the program's clock, which the tests after this one draw by.
+        CTickSource::Install(&Ticks());
     }
 
     // The frame on the screen read back and saved; not presented again.

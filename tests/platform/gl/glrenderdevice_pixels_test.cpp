@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <cstring>
@@ -132,6 +133,53 @@ TEST_F(GlRenderDeviceTest, QuadColourInsideItsRectangleAndTheClearColourOutside)
     EXPECT_TRUE(Near(Pixel(10, 40), 0xFF102030u));
     EXPECT_TRUE(Near(Pixel(0, 0), 0xFF102030u));
     EXPECT_EQ(_pDevice->Present(), _DEVICE_OK_);
+}
+
+// A frame presented for later reaches the window at ShowDeferredFrame (the main loop's pass
+// start), else when the next frame starts to draw, and the back buffer holds it meanwhile; a
+// plain Present shows its frame at once.
+TEST_F(GlRenderDeviceTest, ADeferredPresentReachesTheWindowWhenTheNextFrameStarts)
+{
+    // What the window shows at a pixel: GL's default framebuffer, rows from the bottom.
+    const auto window = [](GLint x, GLint y) {
+        std::uint32_t iPixel = 0;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, static_cast<GLint>(SIZE) - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &iPixel);
+        return iPixel;
+    };
+    const auto frame = [&](std::uint32_t iColor) {
+        _pDevice->BeginScene();
+        _pDevice->Clear(0, nullptr, _CLEAR_TARGET_ | _CLEAR_ZBUFFER_, iColor, 1.0f, 0);
+        _pDevice->EndScene();
+    };
+    frame(0xFFFF0000u);
+    ASSERT_EQ(_pDevice->Present(), _DEVICE_OK_);
+    EXPECT_TRUE(Near(window(5, 5), 0xFFFF0000u));
+    frame(0xFF0000FFu);
+    ASSERT_EQ(_pDevice->PresentDeferred(), _DEVICE_OK_);
+    EXPECT_TRUE(Near(window(5, 5), 0xFFFF0000u));
+    EXPECT_TRUE(Near(Pixel(5, 5), 0xFF0000FFu));
+    // The next frame's begin copies the waiting one first.
+    _pDevice->BeginScene();
+    EXPECT_TRUE(Near(window(5, 5), 0xFF0000FFu));
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF00FF00u, 1.0f, 0);
+    DrawRect(0, 0, 8, 8, 0xFFFFFFFFu);
+    _pDevice->EndScene();
+    ASSERT_EQ(_pDevice->PresentDeferred(), _DEVICE_OK_);
+    // A plain Present after a deferred one shows its own frame.
+    frame(0xFF808080u);
+    ASSERT_EQ(_pDevice->Present(), _DEVICE_OK_);
+    EXPECT_TRUE(Near(window(5, 5), 0xFF808080u));
+    EXPECT_TRUE(Near(window(20, 20), 0xFF808080u));
+    // The pass start shows the waiting frame before anything else draws, and only once.
+    frame(0xFF00FF00u);
+    ASSERT_EQ(_pDevice->PresentDeferred(), _DEVICE_OK_);
+    EXPECT_TRUE(Near(window(5, 5), 0xFF808080u));
+    _pDevice->ShowDeferredFrame();
+    EXPECT_TRUE(Near(window(5, 5), 0xFF00FF00u));
+    frame(0xFFFF0000u);
+    _pDevice->ShowDeferredFrame();
+    EXPECT_TRUE(Near(window(5, 5), 0xFF00FF00u));
 }
 
 TEST_F(GlRenderDeviceTest, TexelsLandWhereTheMappingPutsThem)

@@ -123,6 +123,9 @@ protected:
         ASSERT_NE(_pWindow, nullptr);
         InstallSystemFactory(new CFileFactory());
         _settings.SetResolution(CIntPair(WIDTH, HEIGHT));
+        // Single samples, as a software renderer draws by default, whatever detection an
+        // earlier test ran.
+        _settings.Multisampling() = 0;
         _pGraphics = new CGraphics(_pWindow, &_settings, new CGlRenderSystem());
         AddProvinceTypeMakers(*_pGraphics);
         rendertest::ReadGfxText(*_pGraphics, "objectTypes = { provinceType = { name = \"Provinces\" } "
@@ -372,6 +375,64 @@ TEST_F(MapPassesPixelsTest, TheCountryBorderTheRiverAndTheBeachShowAtHeightSixty
     Draw("map-no-borders-60", 40.0f, -10.0f, 60.0f, 2, iAll & ~0x280u);
     EXPECT_GT(Distance(At(29.5f, 15.0f, 0.31f), iEdge), 60) << std::hex << At(29.5f, 15.0f, 0.31f);
     EXPECT_LE(Distance(At(52.0f, 18.0f, 1.5f), iBlue), 20) << std::hex << At(52.0f, 18.0f, 1.5f);
+}
+
+// The border pass draws rectangles over the texels that draw something, and they show what
+// the view's whole quad shows: the country edge, and the shades of a running game's fog (province
+// 2) and terra incognita (the sea), at the heights of the hard and of the soft lines, and with
+// the camera by the map's west end, where the view reaches across the seam.
+TEST_F(MapPassesPixelsTest, TheBorderRectanglesDrawWhatTheWholeViewDraws)
+{
+    CGlHardwareProbe probe;
+    _settings.DetectHardware(probe);
+    _pMap.reset();
+    _pMap = std::make_unique<CGraphicalMap>(*_pGraphics);
+    CBorderManager* pBorders = _pMap->GetProvinceManager().GetBorderManager();
+    ASSERT_NE(nullptr, pBorders);
+    ASSERT_LT(_pGraphics->GetPresentParameters()._iMultiSampleType, 2);
+    pBorders->SetOwnerIndex([](std::int32_t iId) { return iId; });
+    GetGameState().SetNotifyScreen(true);
+    GetMapLogic()->GetProvinceTemplate(2)->_bFogOfWar = true;
+    GetMapLogic()->GetProvinceTemplate(3)->_bTerraIncognita = true;
+    pBorders->UpdateRegions(3, {CIntRect(CIntPair(1, 1), CIntPair(_iWidth - 2, _iHeight - 2))}, false);
+    struct SView
+    {
+        const char* _pName;
+        float x, z, fHeight;
+    };
+    // Each view's plane starts at the texture's first row: the pass draws nothing off the texture.
+    const SView aViews[] = {{"20", 30.0f, 8.0f, 20.0f}, {"60", 40.0f, 15.0f, 60.0f}, {"110", 30.0f, 25.0f, 110.0f},
+                            {"seam", 3.0f, 15.0f, 60.0f}};
+    for (const SView& view : aViews)
+    {
+        SCOPED_TRACE(view._pName);
+        // No names: they fade in from frame to frame.
+        const std::uint32_t iAll = 0xffbe & ~0x08u;
+        Draw((std::string("map-border-none-") + view._pName).c_str(), view.x, view.z, view.fHeight, 2, iAll & ~0x200u);
+        const std::vector<std::uint32_t> aNone = _aPixels;
+        pBorders->SetMostQuads(CBorderManager::_MOST_QUADS_);
+        Draw((std::string("map-border-rectangles-") + view._pName).c_str(), view.x, view.z, view.fHeight, 2, iAll);
+        const std::int32_t iQuads = pBorders->GetLastQuadCount();
+        const std::vector<std::uint32_t> aRectangles = _aPixels;
+        pBorders->SetMostQuads(0);
+        Draw((std::string("map-border-whole-") + view._pName).c_str(), view.x, view.z, view.fHeight, 2, iAll);
+        std::size_t iDrawn = 0, iDifferent = 0;
+        for (std::size_t i = 0; i < _aPixels.size(); ++i)
+        {
+            iDrawn += Distance(_aPixels[i], aNone[i]) > 6 ? 1 : 0;
+            // The water's waves may move a step between the frames.
+            iDifferent += Distance(_aPixels[i], aRectangles[i]) > 6 ? 1 : 0;
+        }
+        EXPECT_GT(iQuads, 0);
+        EXPECT_LE(iQuads, static_cast<std::int32_t>(CBorderManager::_MOST_QUADS_));
+        // The lines and the shades cover a good part of the picture.
+        EXPECT_GT(iDrawn, _aPixels.size() / 10) << iDrawn;
+        // Pixel for pixel, but for a rare one on a rectangle's edge whose coordinate rounds
+        // the other way.
+        EXPECT_LE(iDifferent, iDrawn / 10000) << "of " << iDrawn << " drawn, with " << iQuads << " rectangles";
+    }
+    pBorders->SetMostQuads(CBorderManager::_MOST_QUADS_);
+    GetGameState().SetNotifyScreen(false);
 }
 
 TEST_F(MapPassesPixelsTest, ATownAnIdleArmyWithItsMarkerAndAMarchingArmysArrowShowAtHeightSixtyTheArrowAlsoFromOneHundredAndTen)

@@ -184,7 +184,8 @@ protected:
         _pCamera.reset();
         delete _pGraphics;
         DeleteSystemFactory();
-        CTickSource::Install(nullptr);
+        // Back to the program's clock, which the tests after this one draw by.
+        CTickSource::Install(&Ticks());
         CloseWindow(_pWindow);
         CMapFixture::TearDown();
     }
