@@ -140,12 +140,12 @@ namespace
         if (aiOwned.size() < 2)
             return true;
         std::vector<const CProvince*> apOpen;
-        std::vector<int> aiSeen;
-        auto see = [&aiSeen](int iProvince)
+        std::vector<bool> abSeen(static_cast<std::size_t>(std::max(GetGameState().GetProvinceCount(), 0)), false);
+        auto see = [&abSeen](int iProvince)
         {
-            if (std::find(aiSeen.begin(), aiSeen.end(), iProvince) != aiSeen.end())
+            if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= abSeen.size() || abSeen[static_cast<std::size_t>(iProvince)])
                 return false;
-            aiSeen.push_back(iProvince);
+            abSeen[static_cast<std::size_t>(iProvince)] = true;
             return true;
         };
         for (int iProvince : aiOwned)
