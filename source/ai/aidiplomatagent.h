@@ -117,6 +117,9 @@ private:
     // country of that index and of the own relation with it: the walks over every country meet
     // each one cold.
     void PrefetchApproach(const CCountry& own, int iIndex) const;
+    // What a war-target score must pass to become the target: 20 while there is none, the
+    // held target's score + 40 to replace it.
+    float GetWarTargetBar() const;
     // Bounded or worked out to its end (then never empty).
     std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use,
                                            bool bBounded) const;

@@ -129,6 +129,54 @@ namespace
         return terms.GetReceivingSide().IsEmpty() ? tag : terms.GetProvinceReceiver(province);
     }
 
+    // Whether a war could win the own country land of the target: the target has no land
+    // but its capital (taken whole, it is annexed), or a province of it other than its capital
+    // is one of the own cores or lies on land joined by land and straits to the own land. A
+    // capital is never ceded, so a target whose other land lies only across the sea can give
+    // a neighbour nothing by land.
+    bool HasLandWithinReach(const CCountry& own, const CCountry& target)
+    {
+        const std::vector<int>& aiOwned = target.GetOwnedProvinces();
+        if (aiOwned.size() < 2)
+            return true;
+        std::vector<const CProvince*> apOpen;
+        std::vector<bool> abSeen(static_cast<std::size_t>(std::max(GetGameState().GetProvinceCount(), 0)), false);
+        auto see = [&abSeen](int iProvince)
+        {
+            if (iProvince < 0 || static_cast<std::size_t>(iProvince) >= abSeen.size() || abSeen[static_cast<std::size_t>(iProvince)])
+                return false;
+            abSeen[static_cast<std::size_t>(iProvince)] = true;
+            return true;
+        };
+        for (int iProvince : aiOwned)
+        {
+            const CProvince* pProvince = CProvince::FindProvince(iProvince);
+            if (pProvince == nullptr || iProvince == target.GetCapital())
+                continue;
+            if (pProvince->IsCore(own.GetTag()))
+                return true;
+            if (see(iProvince))
+                apOpen.push_back(pProvince);
+        }
+        while (!apOpen.empty())
+        {
+            const CProvince* pProvince = apOpen.back();
+            apOpen.pop_back();
+            if (IsCountry(pProvince->GetOwnerTag(), own.GetTag()))
+                return true;
+            const CProvinceTemplate* pTemplate = pProvince->GetTemplate();
+            for (int i = 0; pTemplate != nullptr && i < pTemplate->GetAdjacencyCount(); ++i)
+            {
+                const CAdjacency& adjacency = pTemplate->GetAdjacency(i);
+                const CProvince* pNeighbour = CProvince::FindProvince(adjacency._iProvince);
+                if (adjacency._iKind != CAdjacency::_KIND_IMPASSABLE_ && pNeighbour != nullptr && pNeighbour->IsLand()
+                    && see(adjacency._iProvince))
+                    apOpen.push_back(pNeighbour);
+            }
+        }
+        return false;
+    }
+
     // The provinces the receiving side controls, in its order; the country's outside a war.
     std::vector<int> HeldBy(const CPeaceOffer& terms, const CCountry& country)
     {
@@ -186,6 +234,8 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
     const bool bEmperor = empire.GetEmperor().NamesCountry() && IsCountry(empire.GetEmperor(), _tag);
     const bool bTargetInEmpire = CapitalInEmpire(*pTarget);
     if (!bOverLimit && bEmperor && bTargetInEmpire && !pRelation->GetPermanentCasusBelli())
+        return -1.0f;
+    if (bBorder && !HasLandWithinReach(*pOwn, *pTarget))
         return -1.0f;
     if (!CDeclareWarAction(_tag, tag, today).CanSend())
         return -1.0f;
@@ -308,10 +358,17 @@ float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag)
     return ConsiderWarTarget(tag, fOwnStrength);
 }
 
+float CAIDiplomatAgent::GetWarTargetBar() const
+{
+    // The margin keeps a held target from changing for a little more; without a target the
+    // score of none (0) plus the margin would hide the bar of 20 behind 40.
+    return _warTarget.NamesCountry() ? std::max(20.0f, _fWarTargetScore + 40.0f) : 20.0f;
+}
+
 float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength)
 {
     const float fScore = EvaluateWarTarget(tag, fOwnStrength);
-    if (fScore > 20.0f && fScore > _fWarTargetScore + 40.0f)
+    if (fScore > GetWarTargetBar())
         SetWarTarget(tag, fScore);
     return fScore;
 }
@@ -319,10 +376,10 @@ float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<
 bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget)
 {
     const std::optional<float> fScore =
-        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{std::max(20.0f, _fWarTargetScore + 40.0f), bKingsTarget});
+        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{GetWarTargetBar(), bKingsTarget});
     if (!fScore.has_value())
         return false;
-    if (*fScore > 20.0f && *fScore > _fWarTargetScore + 40.0f)
+    if (*fScore > GetWarTargetBar())
         SetWarTarget(tag, *fScore);
     return *fScore < 0.0f && bKingsTarget;
 }

@@ -348,6 +348,9 @@ public:
     CGovernment* GetGovernment() const { return _pGovernment; }
     CGraphicalCultureType* GetGraphicalCulture() const { return _pGraphicalCulture; }
     CTechnologyState* GetTechnology() const { return _pTechnology; }
+    // A country that rises again takes up the know-how of the land it rises in: each table
+    // below the other country's comes up to its level (recorded, the investment kept).
+    void TakeUpTechnologyOf(const CCountry& other);
     // One slot per idea of the database; empty slots hold the null idea.
     const std::vector<CIdea*>& GetIdeas() const { return _apIdeaSlots; }
     const std::vector<CIdea*>& GetHistoricalIdeas() const { return _apHistoricalIdeas; }

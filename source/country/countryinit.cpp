@@ -194,6 +194,25 @@ void CCountry::SetStartingPrestige()
     _fPrestige = fPrestige;
 }
 
+void CCountry::TakeUpTechnologyOf(const CCountry& other)
+{
+    const CTechnologyDatabase* pDatabase = GetTechnologyDatabase();
+    if (pDatabase == nullptr || _pTechnology == nullptr || other.GetTechnology() == nullptr)
+        return;
+    bool bRaised = false;
+    for (int iTable = 0; iTable < pDatabase->GetTableCount(); ++iTable)
+    {
+        const CTechnologyTable* pTable = pDatabase->GetTable(iTable);
+        const int iTheirs = other.GetTechnology()->GetLevel(pTable);
+        if (iTheirs <= _pTechnology->GetLevel(pTable))
+            continue;
+        _pTechnology->SetLevel(pTable, iTheirs, true);
+        bRaised = true;
+    }
+    if (bRaised)
+        _pTechnology->Recalculate();
+}
+
 void CCountry::SetStartingResearch(CFixedPoint fYears)
 {
     CTechnologyDatabase* pDatabase = GetTechnologyDatabase();

@@ -181,8 +181,17 @@ void CProvince::SetController(const CCountryTag& tag, const CDate& date, bool bG
 void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGame)
 {
     const CCountryTag oldOwner = _owner;
+    // A country without land that gets this province in play rises again (from rebels, a
+    // peace or an event): its levels are still those of the year it fell.
+    CCountry* pRising = bGame && tag.NamesCountry() && !tag.IsRebels() && !tag.IsNatives() && !tag.IsPirates() ? PeekCountry(tag) : nullptr;
+    const CCountry* pFrom = pRising != nullptr && !pRising->Exists() && oldOwner.NamesCountry() && !oldOwner.IsRebels()
+                                    && !oldOwner.IsNatives() && !oldOwner.IsPirates()
+                                ? PeekCountry(oldOwner)
+                                : nullptr;
     SetController(tag, date, bGame);
     SetOwner(tag, date, bGame, false);
+    if (pFrom != nullptr && pFrom != pRising)
+        pRising->TakeUpTechnologyOf(*pFrom);
     // The units that may no longer stand here leave with the unit list's access check.
     if (oldOwner.GetIndex() != tag.GetIndex())
         NotifyProvinceOwnerChanged(oldOwner, this);

@@ -44,6 +44,23 @@ namespace
             Army("SWE", 1, 10);
         }
 
+        // Sweden's 1 (an army of 10, 3 diplomats) beside Denmark's capital 2, and Denmark's 3 and
+        // 4 beyond the sea 5; the King spawned.
+        void UseSwedenBesideDanishCapitalAndIsland(const std::string& sAdjacency)
+        {
+            UseSmallMap(7, 3, {K, K, K, K, K, K, K, K, 1, 2, 5, 3, 4, K, K, K, K, K, K, K, K}, 6, 5, sAdjacency);
+            Give(1, "SWE");
+            for (int i : {2, 3, 4})
+                Give(i, "DAN");
+            Country("SWE").SetCapital(1);
+            Country("DAN").SetCapital(2);
+            Country("SWE").SetEnvoys(CDiplomaticAction::_DIPLOMATS_, CFixedPoint(3));
+            Army("SWE", 1, 10);
+            Country("SWE").UpdateStatistics();
+            Country("DAN").UpdateStatistics();
+            SpawnKing();
+        }
+
         // Sweden's cities 1 to 3 (capital 1), Denmark's 4 and 5 (capital 4), Norway's 6,
         // Finland's 7; every capital known to Sweden but the ones named. In a row, each
         // borders the next.
@@ -356,6 +373,30 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
     EXPECT_FLOAT_EQ(525.0f, agent.GetWarTargetScore());
 }
 
+// A neighbour whose land beyond its capital lies only across the sea can give nothing by land
+// (a capital is never ceded): no target, unless it holds one of our cores there, or its capital
+// is all it has, or a strait joins that land to ours.
+TEST_F(AIDiplomat, ANeighbourWhoseLandBeyondItsCapitalLiesOverTheSeaIsNoTarget)
+{
+    UseSwedenBesideDanishCapitalAndIsland("");
+    ASSERT_TRUE(Country("SWE").IsNeighbour(Tag("DAN")));
+    EXPECT_FLOAT_EQ(-1.0f, Agent().EvaluateWarTarget(Tag("DAN"))) << "only the capital within reach";
+    Province(4).AddCore(Tag("SWE"), false);
+    EXPECT_FLOAT_EQ(525.0f, Agent().EvaluateWarTarget(Tag("DAN"))) << "a core of ours over the sea";
+    Province(4).RemoveCore(Tag("SWE"), false);
+    Give(3, "SWE");
+    Give(4, "SWE");
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    EXPECT_FLOAT_EQ(525.0f, Agent().EvaluateWarTarget(Tag("DAN"))) << "the capital alone is taken whole";
+}
+
+TEST_F(AIDiplomat, ANeighbourWhoseLandBeyondItsCapitalAStraitJoinsToOursIsATarget)
+{
+    UseSwedenBesideDanishCapitalAndIsland("3;2;sea;5;\n");
+    EXPECT_FLOAT_EQ(525.0f, Agent().EvaluateWarTarget(Tag("DAN")));
+}
+
 // The peacetime pass leaves a score unfinished when it could decide nothing: its decisions are
 // the full score's for strengths and standings that put the score on either side of the
 // current target's and of 0, for a target of the King's and for one that is not.
@@ -400,6 +441,40 @@ TEST_F(AIDiplomat, ThePeacetimeWarTargetDecisionIsTheFullScoresWhateverItLeavesU
     }
     // Some scores were left unfinished, and each was one that decided nothing.
     EXPECT_GT(iDecided, 0);
+}
+
+// Without a war target the bar is 20: the margin of 40 is for replacing one, and the score of
+// none (0) plus the margin would have asked for 40 of a first target.
+TEST_F(AIDiplomat, AFirstWarTargetNeedsAScoreAbove20AndAReplacementOne40AboveTheHeldScore)
+{
+    UseSwedenBesideDenmark();
+    SpawnKing();
+    CAIDiplomatAgent& agent = Agent();
+    int iBetween = 0;
+    for (const int iDanish : {0, 2, 3, 5, 12, 40})
+    {
+        Army("DAN", 10, iDanish);
+        for (const int iBadboy : {0, 10, 20, 30, 200})
+        {
+            Country("DAN").SetBadboy(CFixedPoint(iBadboy));
+            Country("SWE").UpdateStatistics();
+            Country("DAN").UpdateStatistics();
+            SCOPED_TRACE(testing::Message() << iDanish << " regiments, badboy " << iBadboy);
+            const float fFull = agent.EvaluateWarTarget(Tag("DAN"));
+            if (fFull > 20.0f && fFull <= 40.0f)
+                ++iBetween;
+            agent.SetWarTarget(CCountryTag(), 0.0f);
+            agent.ConsiderWarTarget(Tag("DAN"));
+            EXPECT_EQ(fFull > 20.0f ? Tag("DAN").GetIndex() : 0, agent.GetWarTarget().GetIndex());
+            // The pass that leaves unfinished scores decides alike.
+            agent.SetWarTarget(CCountryTag(), 0.0f);
+            std::optional<float> fOwn;
+            agent.ConsiderWarTargetToDrop(Tag("DAN"), fOwn, false);
+            EXPECT_EQ(fFull > 20.0f ? Tag("DAN").GetIndex() : 0, agent.GetWarTarget().GetIndex());
+        }
+    }
+    // The cases between the two bars, which a first target needs, were met.
+    EXPECT_GT(iBetween, 0);
 }
 
 TEST_F(AIDiplomat, BeyondTenYearsOfWarEachYearWeighsLikeAQuietMonthThoughTheFightingGoesOn)

@@ -124,6 +124,50 @@ TEST(CampaignReportTest, AWarCededSomethingWhenAProvincePassedBetweenItsParticip
     // Each war is judged alone: the second, of other sides, ceded nothing.
     const CCampaignReport::SEndedWar other{PEACE, {"CCC", "DDD"}};
     EXPECT_EQ(1, CCampaignReport::CountWarsWithoutCession({{}, {{START, "BBB"}, {PEACE, "AAA"}}}, {war, other}));
+    // BBB was annexed in another war on 31 May, which emptied this war's side; the daily war
+    // check ended this war the day after: the land passed between its sides all the same.
+    const CDate ANNEXED("1500.5.31");
+    const CCampaignReport::SEndedWar emptied{PEACE, {"AAA", "BBB"}, ANNEXED};
+    EXPECT_EQ(0, CCampaignReport::CountWarsWithoutCession({{}, {{START, "BBB"}, {ANNEXED, "AAA"}}}, {emptied}));
+    EXPECT_EQ(1, CCampaignReport::CountWarsWithoutCession({{}, {{START, "BBB"}, {ANNEXED, "AAA"}}}, {war}));
+}
+
+TEST(CampaignReportTest, ASideEmptiesOnTheDayItsLastMemberLeaves)
+{
+    using SChange = CCampaignReport::SSideChange;
+    const CDate JOINED("1500.2.1");
+    const CDate LEFT("1500.3.1");
+    const CDate ANNEXED("1500.5.31");
+    const CDate NONE;
+    struct SSideCase
+    {
+        const char* _pName;
+        std::vector<SChange> _changes;
+        CDate _emptied;
+    };
+    const std::vector<SSideCase> aCases = {
+        {"a peace that removes everyone on its day",
+         {{START, true, true, "AAA"}, {START, false, true, "BBB"}, {PEACE, true, false, "AAA"}, {PEACE, false, false, "BBB"}},
+         PEACE},
+        {"the defender annexed before the end",
+         {{START, true, true, "AAA"}, {START, false, true, "BBB"}, {ANNEXED, false, false, "BBB"}, {PEACE, true, false, "AAA"}},
+         ANNEXED},
+        {"an ally leaves, the leader stays",
+         {{START, true, true, "AAA"},
+          {START, false, true, "BBB"},
+          {JOINED, false, true, "CCC"},
+          {LEFT, false, false, "CCC"},
+          {PEACE, false, false, "BBB"},
+          {PEACE, true, false, "AAA"}},
+         PEACE},
+        {"the last of two defenders goes", {{START, true, true, "AAA"}, {START, false, true, "BBB"}, {JOINED, false, true, "CCC"},
+                                            {LEFT, false, false, "BBB"}, {ANNEXED, false, false, "CCC"}, {PEACE, true, false, "AAA"}},
+         ANNEXED},
+        {"a leaving of a country never on the side", {{START, true, true, "AAA"}, {START, false, true, "BBB"}, {LEFT, false, false, "CCC"}}, NONE},
+        {"a war still running", {{START, true, true, "AAA"}, {START, false, true, "BBB"}}, NONE},
+    };
+    for (const SSideCase& test : aCases)
+        EXPECT_EQ(test._emptied, CCampaignReport::FindSideEmptied(test._changes)) << test._pName;
 }
 
 TEST(CampaignReportTest, OwnerChangesBetweenCountriesAreOldWorldOnesByFiftyYearsAndRebelsHandOverApart)

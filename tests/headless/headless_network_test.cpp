@@ -139,8 +139,9 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
     // --- the standing ties, access, gifts and money actions ---
     // Milan guarantees Florence, Scotland warns England, Bohemia is given access through Saxony,
     // Morocco insults Tunis, Aragon sends Naples a gift, Poland claims the Austrian throne,
-    // Lithuania pays Muscovy subsidies, Burgundy's loan to Scotland is taken and Venice's sale of
-    // Dalmatia to Hungary accepted, each proposal answered on its day.
+    // Lithuania pays its union's senior Poland subsidies (two that cannot fall out), Burgundy's
+    // loan to Scotland is taken and Venice's sale of Dalmatia to Hungary accepted, each
+    // proposal answered on its day.
     std::ofstream(hostScript, std::ios::app)
         << "4 host diplomaticactioncommand={ guaranteeaction={ type=0 actor=\"MLN\" recipient=\"FLO\" "
            "date=\"1453.6.2\" value=yes } }\n"
@@ -155,17 +156,19 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
            "date=\"1453.6.2\" value=yes } }\n"
            "4 host diplomaticactioncommand={ claimaction={ type=0 actor=\"POL\" recipient=\"HAB\" "
            "date=\"1453.6.2\" value=yes } }\n"
-           "4 host diplomaticactioncommand={ warsubsidy={ type=0 actor=\"LIT\" recipient=\"MOS\" "
-           "date=\"1453.6.2\" value=yes duration=12 amount=50 } }\n"
+
            "4 host diplomaticactioncommand={ offerloan={ type=0 actor=\"BUR\" recipient=\"SCO\" "
            "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
            "4 host diplomaticactioncommand={ offerloan={ type=2 actor=\"BUR\" recipient=\"SCO\" "
            "date=\"1453.6.2\" value=yes amount=100 duration=5 interest=5 loan={ id=900010 idtype=4712 } } }\n"
            // Before the computer players' own diplomats go: Scotland's first proposal goes to
-           // England, and Venice's diplomats to proposals of its own from the second day, which
-           // would leave it none to close the sale with.
+           // England, Lithuania's may go to a declaration of war, and Venice's diplomats to
+           // proposals of its own from the second day, which would leave it none to close the
+           // sale with.
            "1 host diplomaticactioncommand={ warningaction={ type=0 actor=\"SCO\" recipient=\"ENG\" "
            "date=\"1453.5.30\" value=yes } }\n"
+           "1 host diplomaticactioncommand={ warsubsidy={ type=0 actor=\"LIT\" recipient=\"POL\" "
+           "date=\"1453.5.30\" value=yes duration=12 amount=50 } }\n"
            "1 host diplomaticactioncommand={ sellprov={ type=0 actor=\"VEN\" recipient=\"HUN\" "
            "date=\"1453.5.30\" value=yes province=192 amount=100 } }\n"
            "1 host diplomaticactioncommand={ sellprov={ type=2 actor=\"VEN\" recipient=\"HUN\" "
@@ -214,7 +217,7 @@ TEST_F(HeadlessNetworkTest, HostAndTwoClientsRunTheSameDaysAndTheHostRefusesForg
         // The standing ties, the subsidies, the loan taken and the province sold.
         EXPECT_NE(std::string::npos, sPlain.find("guarantee={first=\"MLN\"second=\"FLO\""));
         EXPECT_NE(std::string::npos, sPlain.find("warning={first=\"SCO\"second=\"ENG\""));
-        EXPECT_NE(std::string::npos, sPlain.find("subsidies={first=\"LIT\"second=\"MOS\""));
+        EXPECT_NE(std::string::npos, sPlain.find("subsidies={first=\"LIT\"second=\"POL\""));
         EXPECT_NE(std::string::npos, sPlain.find("loan={id={id=900010idtype=4712}lender=\"BUR\""));
         EXPECT_NE(std::string::npos, sPlain.find("192={flags={}owner=\"HUN\""));
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -755,6 +756,13 @@ TEST_F(HeadlessRunTest, AJuniorOfAPersonalUnionIsInheritedWhenTheSeniorsRulerDie
     ASSERT_NE(std::string::npos, iReign);
     ASSERT_NE(std::string::npos, sSave.find("monarch={", iReign)) << "the reign is not the ruler's";
     sSave.replace(iReign, sReign.size(), "\n        2.6.25={");
+    // Every country's relation with Poland and Lithuania holds a truce from a war just ended,
+    // so that no neighbour's computer player takes one of the provinces in these weeks.
+    for (const char* pRelation : {"\n    POL={\r\n", "\n    LIT={\r\n"})
+    {
+        for (std::size_t iAt = sSave.find(pRelation); iAt != std::string::npos; iAt = sSave.find(pRelation, iAt + 1))
+            sSave.insert(iAt + std::strlen(pRelation), "        last_war=1453.5.1\r\n");
+    }
     const fs::path arranged = _root / "arranged.qev";
     WriteFile(arranged, WithoutGenerator(sSave));
 

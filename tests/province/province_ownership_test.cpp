@@ -1,5 +1,7 @@
 #include "gamestate/smallworld.h"
 
+#include "database/technologystate.h"
+#include "database/technologytable.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "province/port.h"
@@ -182,4 +184,44 @@ TEST_F(ProvinceOwnershipTest, ANewOwnerInTheRunningGameDiscoversTheProvinceAndIt
     GetGameState().SetNotifyScreen(false);
     EXPECT_TRUE(Province(2).IsDiscoveredBy(Tag("BBB")));
     EXPECT_TRUE(Province(5).IsDiscoveredBy(Tag("BBB")));
+}
+
+// A country without land that gets a province in play rises again: its levels are of the year
+// it fell, so it takes up the levels of the land's last owner where they are higher. A change
+// of the history, a country that holds land already, and land from nobody or the rebels leave
+// its own levels.
+TEST_F(ProvinceOwnershipTest, ACountryRisingAgainInPlayTakesUpTheLevelsOfItsLandsLastOwner)
+{
+    LoadTechnology("tables = { land = { technology = { average_year = 1400 } technology = { average_year = 1410 }\n"
+                   "                    technology = { average_year = 1420 } technology = { average_year = 1430 } } }\n"
+                   "groups = { }\n");
+    // After the tables, so that every country's state keeps one for them.
+    MakeWorld("AAA = { } BBB = { } CCC = { } DDD = { } REB = { }", 6);
+    const CTechnologyTable* pLand = GetTechnologyDatabase()->GetTable(0);
+    ASSERT_NE(nullptr, pLand);
+    auto level = [pLand](const char* pTag) { return Country(pTag).GetTechnology()->GetLevel(pLand); };
+    Country("AAA").GetTechnology()->SetLevel(pLand, 2, false);
+    Country("CCC").GetTechnology()->SetLevel(pLand, 1, false);
+    Country("DDD").GetTechnology()->SetLevel(pLand, 3, false);
+    for (int i : {1, 2})
+        Province(i).SetOwner(Tag("AAA"), Today(), false, false);
+    Province(3).SetOwner(Tag("CCC"), Today(), false, false);
+    Province(5).SetOwner(Tag("REB"), Today(), false, false);
+
+    Province(1).ChangeOwner(Tag("BBB"), Today(), false);
+    EXPECT_EQ(0, level("BBB")) << "a change of the history";
+    Province(1).ChangeOwner(Tag("AAA"), Today(), false);
+
+    Province(1).ChangeOwner(Tag("BBB"), Today(), true);
+    EXPECT_EQ(2, level("BBB")) << "rises from the land of AAA";
+    Province(2).ChangeOwner(Tag("CCC"), Today(), true);
+    EXPECT_EQ(1, level("CCC")) << "holds land already";
+    Province(3).ChangeOwner(Tag("DDD"), Today(), true);
+    EXPECT_EQ(3, level("DDD")) << "never falls to the land's owner";
+    // Without land again, and behind again: the rebels' land gives nothing.
+    Province(1).ChangeOwner(Tag("CCC"), Today(), false);
+    ASSERT_FALSE(Country("BBB").Exists());
+    Country("BBB").GetTechnology()->SetLevel(pLand, 0, false);
+    Province(5).ChangeOwner(Tag("BBB"), Today(), true);
+    EXPECT_EQ(0, level("BBB")) << "rises from the rebels' land";
 }

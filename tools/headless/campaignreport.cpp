@@ -158,6 +158,24 @@ namespace
         }
     }
 
+    // The joinings and leavings of a war's history in its order, each dated by its block
+    // below the root.
+    void CollectSideChanges(const CHistoryBlock& block, const CDate& date, std::vector<CCampaignReport::SSideChange>& aChanges)
+    {
+        if (const auto* pText = dynamic_cast<const CWarHistoryText*>(&block))
+        {
+            const std::uint32_t iType = pText->GetType();
+            if (iType == _KEYWORD_ADD_ATTACKER_ || iType == _KEYWORD_REM_ATTACKER_ || iType == _KEYWORD_ADD_DEFENDER_
+                || iType == _KEYWORD_REM_DEFENDER_)
+            {
+                aChanges.push_back({date, iType == _KEYWORD_ADD_ATTACKER_ || iType == _KEYWORD_REM_ATTACKER_,
+                                    iType == _KEYWORD_ADD_ATTACKER_ || iType == _KEYWORD_ADD_DEFENDER_, pText->GetValue().ToStdString()});
+            }
+        }
+        for (const CHistoryBlock* pChild : block.GetChildren())
+            CollectSideChanges(*pChild, date, aChanges);
+    }
+
     // A colour per country index, far apart for neighbouring indexes.
     std::string PlotColour(int iIndex)
     {
@@ -246,7 +264,9 @@ int CCampaignReport::CountWarsWithoutCession(const std::vector<std::vector<SOwne
             const std::vector<SOwnerEntry>& aEntries = aaOwners[p];
             for (std::size_t i = 1; i < aEntries.size() && !bCeded; ++i)
             {
-                bCeded = aEntries[i]._date == war._end && aEntries[i - 1]._sOwner != aEntries[i]._sOwner
+                const CDate& date = aEntries[i]._date;
+                bCeded = (date == war._end || (war._emptied.GetYear() > 1 && date == war._emptied))
+                         && aEntries[i - 1]._sOwner != aEntries[i]._sOwner
                          && war._participants.count(aEntries[i - 1]._sOwner) != 0 && war._participants.count(aEntries[i]._sOwner) != 0;
             }
         }
@@ -254,6 +274,21 @@ int CCampaignReport::CountWarsWithoutCession(const std::vector<std::vector<SOwne
             ++iWithout;
     }
     return iWithout;
+}
+
+CDate CCampaignReport::FindSideEmptied(const std::vector<SSideChange>& aChanges)
+{
+    std::set<std::string> attackers;
+    std::set<std::string> defenders;
+    for (const SSideChange& change : aChanges)
+    {
+        std::set<std::string>& side = change._bAttacker ? attackers : defenders;
+        if (change._bJoins)
+            side.insert(change._sTag);
+        else if (side.erase(change._sTag) != 0 && side.empty())
+            return change._date;
+    }
+    return CDate();
 }
 
 CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start,
@@ -645,7 +680,10 @@ bool CCampaignReport::Write(const std::string& sPath)
         }
         if (!bEnded)
             return;
-        SEndedWar ended{end, {}};
+        std::vector<SSideChange> aChanges;
+        for (const CHistoryBlock* pChild : pWar->GetHistory().GetChildren())
+            CollectSideChanges(*pChild, pChild->GetDate(), aChanges);
+        SEndedWar ended{end, {}, FindSideEmptied(aChanges)};
         for (int i = 1; i < state.GetCountryCount(); ++i)
         {
             const CCountry* pCountry = state.GetCountry(i);
@@ -725,8 +763,14 @@ bool CCampaignReport::Write(const std::string& sPath)
          << cessions._iNewWorld << "\n";
     text << "owner_changes " << iOwnerChanges << " most " << iMostChanged << " province " << iMostChangedProvince << "\n";
     const int iWithoutCession = CountWarsWithoutCession(aaOwners, aEnded);
+    // What the last day alone would give, for comparison with earlier reports.
+    std::vector<SEndedWar> aLastDays = aEnded;
+    for (SEndedWar& war : aLastDays)
+        war._emptied = CDate();
+    const int iWithoutOnLastDay = CountWarsWithoutCession(aaOwners, aLastDays);
     text << "wars_ended_without_cession " << iWithoutCession << " of " << aEnded.size() << " share "
-         << Fixed(aEnded.empty() ? 0.0 : 100.0 * iWithoutCession / static_cast<double>(aEnded.size()), 1) << "%\n";
+         << Fixed(aEnded.empty() ? 0.0 : 100.0 * iWithoutCession / static_cast<double>(aEnded.size()), 1) << "% on_last_day_only "
+         << iWithoutOnLastDay << "\n";
     const CCountryDatabase* pCountries = PeekCountryDatabase();
     std::map<std::string, bool> countryTags;
     const SOwnerChanges changes = CountOwnerChanges(aaOwners, _start, today,

@@ -21,7 +21,9 @@
 //   the two middle values for an even count;
 // - the great powers of the start are the eight countries with the most provinces then;
 // - a war ceded nothing when no province passed between two of its participants on its last
-//   day; the attacker and defender of a war are the first of each side in its history;
+//   day, nor on the day one side lost its last member before that (a member annexed, or
+//   leaving at a treaty, empties the side; the daily war check ends the war a day or more
+//   later); the attacker and defender of a war are the first of each side in its history;
 // - an owner change between countries passes an Old-World province from one country to
 //   another (rebels, pirates, natives and no owner are none), counted by the 50 years of its
 //   date (1450-1499, 1500-1549, ...); a province passes from rebel hold when its owner entry
@@ -68,6 +70,15 @@ public:
     {
         CDate _end;
         std::set<std::string> _participants;
+        CDate _emptied;     // the day a side lost its last member before the end; none by default
+    };
+    // A country joining or leaving a side, from a war's history in its order.
+    struct SSideChange
+    {
+        CDate _date;
+        bool _bAttacker = false;
+        bool _bJoins = false;
+        std::string _sTag;
     };
     struct SCessions
     {
@@ -121,8 +132,11 @@ public:
     // The lower median; 0 for none.
     static int Median(std::vector<int> aiValues);
     // How many of the wars ceded nothing: no owner change between two of their participants
-    // dated on their last day.
+    // dated on their last day or on the day a side emptied.
     static int CountWarsWithoutCession(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const std::vector<SEndedWar>& aWars);
+    // The first day on which a side that had members has none left; a default date (year 1)
+    // when none does.
+    static CDate FindSideEmptied(const std::vector<SSideChange>& aChanges);
     // The owner entries dated after the start, up to the end; a country is a tag the test
     // answers for.
     static SOwnerChanges CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start, const CDate& end,
