@@ -80,10 +80,13 @@ void CAddPlayerCommand::HandBack(const CCountryTag& country) const
 {
     if (!country.NamesCountry())
         return;
+    // A player of another machine who leads the country too keeps it, and answers for it.
+    if (CSetControllerCommand::IsLedByAnotherMachine(country, static_cast<std::uint32_t>(_iMachineId)))
+    {
+        CSetControllerCommand::PassPrimaryMark(country);
+        return;
+    }
     CGameState& state = GetGameState();
-    for (const CPlayerRecord& player : state.GetPlayers())
-        if (player.GetMachineId() != _iMachineId && player.GetTag().GetIndex() == country.GetIndex())
-            return;
     state.SetController(country, CGameState::_CONTROLLER_COMPUTER_);
     CLogStream(__FILE__, __LINE__, _LOG_AI_) << "AI will control " << country.GetName() << std::endl;
 }

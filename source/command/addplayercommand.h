@@ -57,8 +57,8 @@ public:
 
 private:
     bool IsNameOfAnotherMachine() const;
-    // The removed player's country back to the computer, unless another machine's player
-    // leads it.
+    // The removed player's country back to the computer; a player of another machine who
+    // leads it too keeps it, with the primary mark if none holds it.
     void HandBack(const CCountryTag& country) const;
     bool IsNameOfThisMachine() const;
     bool HoldsAnotherName() const;

@@ -61,10 +61,8 @@ namespace
     // The machine's player; null for a machine without one.
     const CPlayerRecord* FindMachinePlayer(std::uint32_t iMachineId)
     {
-        for (const CPlayerRecord& player : GetGameState().GetPlayers())
-            if (static_cast<std::uint32_t>(player.GetMachineId()) == iMachineId)
-                return &player;
-        return nullptr;
+        const CPlayerRecord& player = GetGameState().FindPlayer(static_cast<std::int32_t>(iMachineId));
+        return static_cast<std::uint32_t>(player.GetMachineId()) == iMachineId ? &player : nullptr;
     }
 
     // In the set-up a player picks any country the order's own test allows, and hands the one

@@ -64,13 +64,13 @@ void CSetControllerCommand::HandleToken(CPersistentReader& reader, std::uint32_t
     }
 }
 
-bool CSetControllerCommand::IsLedByAnotherMachine(const CCountryTag& tag) const
+bool CSetControllerCommand::IsLedByAnotherMachine(const CCountryTag& tag, std::uint32_t iMachineId)
 {
     if (!tag.NamesCountry())
         return false;
     for (const CPlayerRecord& player : GetGameState().GetPlayers())
     {
-        if (static_cast<std::uint32_t>(player.GetMachineId()) != _iMachineId &&
+        if (static_cast<std::uint32_t>(player.GetMachineId()) != iMachineId &&
             player.GetTag().GetIndex() == tag.GetIndex())
             return true;
     }

@@ -51,10 +51,13 @@ public:
     const CCountryTag& GetOther() const { return _other; }
     std::uint32_t GetMachineId() const { return _iMachineId; }
 
-private:
-    bool IsLedByAnotherMachine(const CCountryTag& tag) const;
+    // Whether a player of a machine other than this one leads the country.
+    static bool IsLedByAnotherMachine(const CCountryTag& tag, std::uint32_t iMachineId);
     // The first human of the country, in player order, becomes its primary one when none is.
     static void PassPrimaryMark(const CCountryTag& country);
+
+private:
+    bool IsLedByAnotherMachine(const CCountryTag& tag) const { return IsLedByAnotherMachine(tag, _iMachineId); }
     bool TakesOverAnotherPlayer() const;
     // Without a country: "other" goes back to the computer unless another machine's player
     // leads it or it is the computer's already; the machine's player loses the primary mark

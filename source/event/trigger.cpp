@@ -11,7 +11,6 @@
 #include "shell/qevsettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -155,20 +154,17 @@ namespace
     const char* const NAMED_KINDS[_NAMED_TRIGGER_COUNT_] = {"POLICY", "TECHNOLOGY", "BUILDING",
                                                              "GOODS", "TOLERANCE", "ADVISOR"};
 
-    CString Upper(const CString& sText)
+    CString Upper(CString sText)
     {
-        std::string s = sText.ToStdString();
-        for (char& c : s)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return CString(s.c_str());
+        sText.ToUpper();
+        return sText;
     }
 
     // Blanks for '_', as a reader would say a name that has no text.
-    CString Spelled(const CString& sText)
+    CString Spelled(CString sText)
     {
-        std::string s = sText.ToStdString();
-        std::replace(s.begin(), s.end(), '_', ' ');
-        return CString(s.c_str());
+        sText.ReplaceChar('_', ' ');
+        return sText;
     }
 
     bool IsNumber(const CString& sText)

@@ -45,7 +45,7 @@ CBorderManager::CBorderManager(CGraphics& graphics, const CMapLogic& map, const 
     : _graphics(graphics), _map(map), _iW(map.GetWidth() + 1), _iH(map.GetHeight() + 1), _iStride(0),
       _pTexture(nullptr), _iEffect(-1), _pEffect(nullptr), _iTechnique(-1), _aiPatterns{-1, -1, -1},
       _bRedrawPending(false), _iRedrawCountdown(0), _iLastVisits(0), _iCoveredFlags(0), _iMostQuads(_MOST_QUADS_),
-      _iLastQuads(0)
+      _iLastQuads(0), _bQuadsStale(true), _iQuadsSamples(0)
 {
     if (map.GetWidth() < 4 || map.GetHeight() < 4 || static_cast<std::uint32_t>(_iW) > _TEXTURE_WIDTH_
         || static_cast<std::uint32_t>(_iH) > _TEXTURE_HEIGHT_)
@@ -178,6 +178,7 @@ void CBorderManager::CreateTexture()
     _pTexture = pDevice->CreateTexture(_TEXTURE_WIDTH_, _TEXTURE_HEIGHT_, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
     if (_pTexture == nullptr)
         throw CException(__LINE__, __FILE__, "The border texture (2048 x 1024, A8R8G8B8) could not be created.");
+    _bQuadsStale = true;
 }
 
 void CBorderManager::ComputeBorderInfo()
@@ -564,6 +565,7 @@ void CBorderManager::DrawProvinceEdges()
                     Byte(x, y, _EDGES_) * 16u | (static_cast<std::uint32_t>(SHADE_NORMAL) << 8)
                     | ((Byte(x, y, _CORNER_) * 16u & 0xFFu) << 24);
     _pTexture->Unlock();
+    _bQuadsStale = true;
 }
 
 void CBorderManager::DrawDirtyTexels(const std::vector<CIntRect>& aRegions)
@@ -588,8 +590,10 @@ void CBorderManager::DrawDirtyTexels(const std::vector<CIntRect>& aRegions)
                       | ((Byte(x, y, _CORNER_) * 16u & 0xFFu) << 24);
                 bChanged = true;
             }
-    if (bChanged)
-        _pTexture->Unlock();
+    if (!bChanged)
+        return;
+    _pTexture->Unlock();
+    _bQuadsStale = true;
 }
 
 void CBorderManager::UpdatePendingRedraw()
@@ -662,7 +666,14 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
         window._aPieces[window._iPieces++] = SWindow::SPiece{-static_cast<float>(halfW), -static_cast<float>(left),
                                                              u3 - static_cast<float>(halfW - left) / fTW, u3};
     }
-    BuildQuads(window);
+    const std::int32_t iSamples = _graphics.GetPresentParameters()._iMultiSampleType;
+    if (_bQuadsStale || !(window == _quadsWindow) || iSamples != _iQuadsSamples)
+    {
+        BuildQuads(window);
+        _quadsWindow = window;
+        _iQuadsSamples = iSamples;
+        _bQuadsStale = false;
+    }
 
     pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
     pDevice->SetRenderState(_RS_ZENABLE_, 1);
@@ -694,6 +705,20 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
     pDevice->SetRenderState(_RS_ZWRITEENABLE_, 1);
     pDevice->SetRenderState(_RS_ZENABLE_, 1);
     pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 0);
+}
+
+bool CBorderManager::SWindow::operator==(const SWindow& other) const
+{
+    if (_z0 != other._z0 || _z1 != other._z1 || _v0 != other._v0 || _v1 != other._v1 || _iPieces != other._iPieces)
+        return false;
+    for (std::int32_t p = 0; p < _iPieces; ++p)
+    {
+        const SPiece& a = _aPieces[p];
+        const SPiece& b = other._aPieces[p];
+        if (a._x0 != b._x0 || a._x1 != b._x1 || a._u0 != b._u0 || a._u1 != b._u1)
+            return false;
+    }
+    return true;
 }
 
 void CBorderManager::AppendQuad(float x0, float x1, float z0, float z1, const SWindow& window, const SWindow::SPiece& piece)
@@ -772,7 +797,7 @@ void CBorderManager::BuildQuads(const SWindow& window)
                 ++iQuads;
             }
         };
-        for (std::int32_t j = j0; j <= j1; ++j)
+        for (std::int32_t j = j0; j <= j1 && iQuads <= _iMostQuads; ++j)
         {
             aNext.clear();
             std::size_t iOpen = 0;

@@ -105,6 +105,8 @@ private:
         float _z0 = 0.0f, _z1 = 0.0f, _v0 = 0.0f, _v1 = 0.0f;
         SPiece _aPieces[2] = {};
         std::int32_t _iPieces = 0;
+
+        bool operator==(const SWindow& other) const;
     };
 
     void CreateTexture();
@@ -155,10 +157,19 @@ private:
     std::uint32_t _iCoveredFlags;           // recomputed over the whole map under that signature
     std::size_t _iMostQuads;                // rectangles before the view's quad is drawn
     std::int32_t _iLastQuads;               // rectangles the last Draw found
-    std::vector<SQuadVertex> _aQuadVertices;   // this frame's triangles; the memory serves the next
+    std::vector<SQuadVertex> _aQuadVertices;   // the triangles drawn
+    // What the triangles were built for: a frame of the same window, texels, limit and back
+    // buffer draws them again.
+    bool _bQuadsStale;
+    SWindow _quadsWindow;
+    std::int32_t _iQuadsSamples;
 };
 
 inline CDeviceTexture* CBorderManager::GetTexture() const { return _pTexture; }
 inline std::int32_t CBorderManager::GetLastVisitCount() const { return _iLastVisits; }
 inline std::int32_t CBorderManager::GetLastQuadCount() const { return _iLastQuads; }
-inline void CBorderManager::SetMostQuads(std::size_t iMost) { _iMostQuads = iMost; }
+inline void CBorderManager::SetMostQuads(std::size_t iMost)
+{
+    _iMostQuads = iMost;
+    _bQuadsStale = true;
+}

@@ -153,7 +153,7 @@ TEST_F(SetUpPlayerControlCommands, AddPlayerAddsAndRemovesByMachineAndRefusesAnE
 }
 
 // A player who leaves leaves his country to the computer, unless another machine's player
-// (two of a saved game) leads it too.
+// (two of a saved game) leads it too, who then answers for it.
 TEST_F(SetUpPlayerControlCommands, ARemovedPlayersCountryGoesBackToTheComputerUnlessAnotherLeadsIt)
 {
     CGameState& state = GetGameState();
@@ -164,6 +164,7 @@ TEST_F(SetUpPlayerControlCommands, ARemovedPlayersCountryGoesBackToTheComputerUn
         state.SetController(Tag(pTag), CGameState::_CONTROLLER_REMOTE_);
     CAddPlayerCommand(CString("Ann"), 2, false).Execute();
     EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("SWE")));
+    EXPECT_TRUE(state.FindPlayer(3).GetFlag());
     CAddPlayerCommand(CString("Bob"), 3, false).Execute();
     EXPECT_EQ(CGameState::_CONTROLLER_COMPUTER_, state.GetController(Tag("SWE")));
     EXPECT_EQ(CGameState::_CONTROLLER_REMOTE_, state.GetController(Tag("DAN")));
