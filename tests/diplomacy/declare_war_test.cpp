@@ -7,6 +7,7 @@
 #include "country/alliance.h"
 #include "country/guarantee.h"
 #include "country/royalmarriage.h"
+#include "country/union.h"
 #include "country/vassal.h"
 #include "diplomacy/callaction.h"
 #include "diplomacy/declarewaraction.h"
@@ -272,6 +273,22 @@ TEST_F(DeclareWarTest, ARefusedCallCostsTheAllianceAndGivesTheCallerACasusBelli)
     EXPECT_EQ(CFixedPoint(-50), RelationOf("CCC", "AAA").GetValue());
     EXPECT_EQ(CFixedPoint(-90), RelationOf("BBB", "AAA").GetValue());
     EXPECT_FALSE(WarOf("CCC", "BBB") != nullptr);
+}
+
+// A union stands on its alliance: the junior partner that refuses its senior's call leaves the
+// union with the alliance, and the load-time check finds no union without one.
+TEST_F(DeclareWarTest, ARefusedCallBetweenUnionPartnersEndsTheUnionWithTheAlliance)
+{
+    Conclude<CAlliance>("AAA", "CCC");
+    Conclude<CUnion>("AAA", "CCC");
+    ASSERT_TRUE(DeclareWar(Tag("AAA"), Tag("BBB")));
+    ASSERT_TRUE(Answer("CCC", CDiplomaticAction::_STAGE_REFUSED_));
+    EXPECT_FALSE(RelationOf("AAA", "CCC").HasAlliance());
+    EXPECT_FALSE(RelationOf("AAA", "CCC").HasSubjectAgreement());
+    EXPECT_FALSE(RelationOf("CCC", "AAA").HasSubjectAgreement());
+    _pLog->Clear();
+    GetGameState().Validate();
+    EXPECT_EQ(std::string::npos, Logged(_LOG_ERROR_).find("lacks a military alliance")) << Logged(_LOG_ERROR_);
 }
 
 TEST_F(DeclareWarTest, AnAllyFightingAMemberOfTheOtherSideInAnotherWarCannotJoin)

@@ -439,7 +439,7 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 24;
+    constexpr int TAKEOVER_DAYS = 46;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
@@ -475,7 +475,7 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
     // The machines computed the same days and saved the same game: every byte but the second
-    // line, which names each machine's own player's country. On the last day (1453.6.23) an
+    // line, which names each machine's own player's country. On the last day (1453.7.15) an
     // event fires for a computer-led country (seed 11), and the computer's answer executes
     // after that day: every machine saves it pending. Which day has one follows every draw
     // before it, the computer players' included: a change of their rules can move it.
