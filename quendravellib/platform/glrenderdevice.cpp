@@ -394,7 +394,7 @@ bool CGlRenderDevice::BindDrawFramebuffer()
     if (pTarget != nullptr)
     {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pTarget->GetName(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pTarget->GetDrawnName(), 0);
     }
     else
     {
@@ -876,8 +876,13 @@ CDeviceTexture* CGlRenderDevice::CreateTexture(std::uint32_t iWidth, std::uint32
         || (eFormat != _FMT_UNKNOWN_ && !IsFormatSupported(eKind, eFormat)) || !MakeCurrent())
         return nullptr;
     CGlTexture* pTexture = CGlTexture::Create(this, eKind, iWidth, iHeight, 1, iLevels, eFormat);
-    // A render target has a depth buffer of its own.
-    AccountTexture(pTexture, eKind == _TEXTURE_RENDER_TARGET_ ? static_cast<std::uint64_t>(iWidth) * iHeight * 4 : 0);
+    // A render target has a depth buffer of its own, and a colour target the texture it
+    // draws into.
+    const std::uint64_t iTexels = static_cast<std::uint64_t>(iWidth) * iHeight;
+    std::uint64_t iExtra = 0;
+    if (pTexture != nullptr && eKind == _TEXTURE_RENDER_TARGET_)
+        iExtra = iTexels * (pTexture->IsFloat() ? 4 : 8);
+    AccountTexture(pTexture, iExtra);
     return pTexture;
 }
 
@@ -933,14 +938,12 @@ EDeviceResult CGlRenderDevice::SetRenderTarget(CDeviceTexture* pTarget)
     if (!MakeCurrent())
         return _DEVICE_FAILED_;
     if (_pTarget != nullptr)
-        static_cast<CGlTexture*>(_pTarget)->ReadBack();
+        static_cast<CGlTexture*>(_pTarget)->FinishDrawing();
     if (pTarget != nullptr)
         pTarget->AddRef();
     if (_pTarget != nullptr)
         _pTarget->Release();
     _pTarget = pTarget;
-    if (_pTarget != nullptr)
-        static_cast<CGlTexture*>(_pTarget)->PrepareForDrawing();
     BindDrawFramebuffer();
     SViewport viewport;
     viewport._iWidth = GetTargetWidth();

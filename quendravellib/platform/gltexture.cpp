@@ -12,7 +12,9 @@ CGlTexture::CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32
     : CDeviceTexture(eKind, iWidth, iHeight, iDepth, iLevels, eFormat),
       CGlObject(pDevice),
       _iName(0),
+      _iDrawn(0),
       _iFramebuffer(0),
+      _iCopyFramebuffer(0),
       _iDepth(0),
       _bMipmaps(eKind != _TEXTURE_RENDER_TARGET_ && iLevels != 1)
 {
@@ -88,27 +90,58 @@ bool CGlTexture::MakeGl()
         return false;
     if (GetKind() != _TEXTURE_RENDER_TARGET_)
         return true;
+    bool bComplete = true;
+    if (!IsFloat())
+    {
+        glGenTextures(1, &_iDrawn);
+        glBindTexture(GL_TEXTURE_2D, _iDrawn);
+        const std::vector<std::uint32_t> aRows = FlippedTexels();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, aRows.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &_iCopyFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _iCopyFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _iName, 0);
+        bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     glGenFramebuffers(1, &_iFramebuffer);
     glGenRenderbuffers(1, &_iDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, _iDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, iWidth, iHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, _iFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _iName, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GetDrawnName(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _iDepth);
-    const bool bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bComplete = bComplete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return bComplete && glGetError() == GL_NO_ERROR;
 }
 
-void CGlTexture::Upload() { UploadRows(GetTexels()); }
-
-void CGlTexture::UploadRows(const std::uint32_t* pTexels)
+std::vector<std::uint32_t> CGlTexture::FlippedTexels() const
 {
-    if (IsOrphan() || _iName == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
+    const std::uint32_t* pTexels = GetTexels();
+    std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
+    for (std::uint32_t y = 0; y < GetHeight(); ++y)
+        std::copy_n(pTexels + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
+                    aRows.data() + static_cast<std::size_t>(y) * GetWidth());
+    return aRows;
+}
+
+void CGlTexture::Upload()
+{
+    UploadRows(_iName, GetTexels());
+    // What is drawn next goes over the new texels.
+    if (_iDrawn != 0)
+        UploadRows(_iDrawn, FlippedTexels().data());
+}
+
+void CGlTexture::UploadRows(unsigned int iName, const std::uint32_t* pTexels)
+{
+    if (IsOrphan() || iName == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
         return;
     const GLenum eTarget = GetKind() == _TEXTURE_VOLUME_ ? GL_TEXTURE_3D : GL_TEXTURE_2D;
     glActiveTexture(GL_TEXTURE0 + 8);
-    glBindTexture(eTarget, _iName);
+    glBindTexture(eTarget, iName);
     if (eTarget == GL_TEXTURE_3D)
         glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()),
                         static_cast<GLsizei>(GetDepth()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pTexels);
@@ -120,22 +153,31 @@ void CGlTexture::UploadRows(const std::uint32_t* pTexels)
     glBindTexture(eTarget, 0);
 }
 
-void CGlTexture::PrepareForDrawing()
+void CGlTexture::FinishDrawing()
 {
     // A float target keeps no memory copy: it is drawn and sampled as GL holds it.
-    if (_iFramebuffer == 0 || IsFloat())
+    if (IsOrphan() || _iDrawn == 0 || !GetGlDevice()->MakeCurrent())
         return;
-    const std::uint32_t* pTexels = GetTexels();
-    std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
-    for (std::uint32_t y = 0; y < GetHeight(); ++y)
-        std::copy_n(pTexels + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
-                    aRows.data() + static_cast<std::size_t>(y) * GetWidth());
-    UploadRows(aRows.data());
+    GLint iRead = 0;
+    GLint iDraw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &iRead);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &iDraw);
+    // A framebuffer's first row is its bottom; sampled with the engine's v, which counts from
+    // the top, the texture holds its rows from the top as the memory copy does.
+    const GLint iWidth = static_cast<GLint>(GetWidth());
+    const GLint iHeight = static_cast<GLint>(GetHeight());
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _iFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _iCopyFramebuffer);
+    glBlitFramebuffer(0, 0, iWidth, iHeight, 0, iHeight, iWidth, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(iRead));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(iDraw));
+    MarkDrawn();
 }
 
-void CGlTexture::ReadBack()
+void CGlTexture::Download(std::uint32_t* pTexels)
 {
-    if (IsOrphan() || _iFramebuffer == 0 || IsFloat() || !GetGlDevice()->MakeCurrent())
+    if (IsOrphan() || _iDrawn == 0 || !GetGlDevice()->MakeCurrent())
         return;
     GLint iBound = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &iBound);
@@ -146,25 +188,26 @@ void CGlTexture::ReadBack()
                  GL_UNSIGNED_INT_8_8_8_8_REV, aRows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(iBound));
     // GL's rows come from the bottom.
-    std::uint32_t* pTexels = Lock();
     for (std::uint32_t y = 0; y < GetHeight(); ++y)
-        for (std::uint32_t x = 0; x < GetWidth(); ++x)
-            pTexels[static_cast<std::size_t>(y) * GetWidth() + x] =
-                aRows[static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth() + x];
-    // A framebuffer's first row is its bottom; sampled with the engine's v, which counts from
-    // the top, the texture holds its rows from the top as the memory copy does.
-    Upload();
+        std::copy_n(aRows.data() + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
+                    pTexels + static_cast<std::size_t>(y) * GetWidth());
 }
 
 void CGlTexture::FreeGl()
 {
     if (_iFramebuffer != 0)
         glDeleteFramebuffers(1, &_iFramebuffer);
+    if (_iCopyFramebuffer != 0)
+        glDeleteFramebuffers(1, &_iCopyFramebuffer);
+    if (_iDrawn != 0)
+        glDeleteTextures(1, &_iDrawn);
     if (_iDepth != 0)
         glDeleteRenderbuffers(1, &_iDepth);
     if (_iName != 0)
         glDeleteTextures(1, &_iName);
     _iFramebuffer = 0;
+    _iCopyFramebuffer = 0;
+    _iDrawn = 0;
     _iDepth = 0;
     _iName = 0;
 }

@@ -28,13 +28,33 @@ CDeviceTexture::CDeviceTexture(ETextureKind eKind, std::uint32_t iWidth, std::ui
       _iDepth(iDepth == 0 ? 1 : iDepth),
       _iLevels(LevelsOf(iLevels, iWidth, iHeight, iDepth)),
       _eFormat(eFormat),
-      _aTexels(static_cast<std::size_t>(iWidth) * iHeight * (iDepth == 0 ? 1 : iDepth), 0u)
+      _aTexels(static_cast<std::size_t>(iWidth) * iHeight * (iDepth == 0 ? 1 : iDepth), 0u),
+      _bDrawn(false)
 {
 }
 
 CDeviceTexture::~CDeviceTexture() = default;
 
-std::uint32_t* CDeviceTexture::Lock() { return _aTexels.data(); }
+std::uint32_t* CDeviceTexture::Lock()
+{
+    if (_bDrawn)
+    {
+        _bDrawn = false;
+        Download(_aTexels.data());
+    }
+    return _aTexels.data();
+}
+
+const std::uint32_t* CDeviceTexture::GetTexels() const
+{
+    // The copy is the texture's contents as the caller sees them, so bringing it up to date
+    // changes nothing the caller can tell.
+    return const_cast<CDeviceTexture*>(this)->Lock();
+}
+
+void CDeviceTexture::MarkDrawn() { _bDrawn = true; }
+
+void CDeviceTexture::Download(std::uint32_t*) {}
 
 void CDeviceTexture::Unlock() { Upload(); }
 
@@ -43,6 +63,7 @@ bool CDeviceTexture::SetTexels(const std::vector<std::uint32_t>& aTexels)
     if (aTexels.size() != _aTexels.size())
         return false;
     _aTexels = aTexels;
+    _bDrawn = false;
     Upload();
     return true;
 }

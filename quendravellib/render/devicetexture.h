@@ -24,7 +24,8 @@ public:
     // every level down to 1 x 1).
     std::uint32_t GetLevelCount() const;
 
-    // Level 0 in memory, width x height x depth texels.
+    // Level 0 in memory, width x height x depth texels; a target the device drew into is
+    // read back first.
     std::uint32_t* Lock();
     const std::uint32_t* GetTexels() const;
     // The locked texels go to the device.
@@ -38,6 +39,11 @@ protected:
     ~CDeviceTexture() override;
     // The back end's copy of level 0 is brought up to date.
     virtual void Upload() = 0;
+    // The device drew into the texture: the memory copy is read back when it is next asked
+    // for, not every time (a read back waits for everything the device has queued).
+    void MarkDrawn();
+    // The back end's level 0 into the memory copy.
+    virtual void Download(std::uint32_t* pTexels);
 
 private:
     ETextureKind _eKind;
@@ -47,6 +53,7 @@ private:
     std::uint32_t _iLevels;
     ETextureFormat _eFormat;
     std::vector<std::uint32_t> _aTexels;   // level 0, ARGB
+    bool _bDrawn;                          // the device's copy is newer
 };
 
 inline ETextureKind CDeviceTexture::GetKind() const { return _eKind; }
@@ -55,4 +62,3 @@ inline std::uint32_t CDeviceTexture::GetHeight() const { return _iHeight; }
 inline std::uint32_t CDeviceTexture::GetDepth() const { return _iDepth; }
 inline ETextureFormat CDeviceTexture::GetFormat() const { return _eFormat; }
 inline std::uint32_t CDeviceTexture::GetLevelCount() const { return _iLevels; }
-inline const std::uint32_t* CDeviceTexture::GetTexels() const { return _aTexels.data(); }
