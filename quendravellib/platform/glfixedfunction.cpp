@@ -172,7 +172,7 @@ void main()
 }
 )";
 
-const char* const FRAGMENT_SOURCE = R"(#version 330 core
+const char* const FRAGMENT_HEADER = R"(#version 330 core
 in vec4 v_Diffuse;
 in vec4 v_Specular;
 in vec4 v_TexCoord[4];
@@ -182,6 +182,11 @@ out vec4 o_Color;
 
 uniform sampler2D u_Texture2D[4];
 uniform sampler3D u_Texture3D[4];
+)";
+
+// The stage states: uniforms in the general program, constants in a program made for one
+// set of them (where the compiler drops every branch the states do not take).
+const char* const FRAGMENT_STATES = R"(
 uniform int u_TextureKind[4];      // 0 none, 1 2D, 2 volume
 uniform ivec4 u_ColorOp;
 uniform ivec4 u_ColorArg1;
@@ -191,16 +196,19 @@ uniform ivec4 u_AlphaArg1;
 uniform ivec4 u_AlphaArg2;
 uniform ivec4 u_TexCoordIndex;     // the set, or'ed with 0x20000 for camera-space positions
 uniform ivec4 u_TexCoordSize;      // floats of each coordinate set in the vertices, 0 for none
-uniform mat4 u_TextureMatrix[4];
 uniform ivec4 u_TextureTransform;  // coordinates passed on, or'ed with 256 for projected
-uniform vec4 u_TextureFactor;
 uniform bool u_SpecularEnable;
 uniform bool u_AlphaTest;
 uniform int u_AlphaFunc;
-uniform float u_AlphaRef;
 uniform bool u_FogEnable;
-uniform vec4 u_FogColor;
 uniform bool u_PointSprite;
+)";
+
+const char* const FRAGMENT_BODY = R"(
+uniform mat4 u_TextureMatrix[4];
+uniform vec4 u_TextureFactor;
+uniform float u_AlphaRef;
+uniform vec4 u_FogColor;
 
 vec4 Coordinates(int stage)
 {
@@ -389,12 +397,15 @@ unsigned int CompileShader(GLenum eKind, const char* pSource, char* pLog, int iL
 }
 }
 
-CGlFixedFunction::CGlFixedFunction() : _iProgram(0), _acLog{}, _aiLocations{} {}
+CGlFixedFunction::CGlFixedFunction() : _acLog{} {}
 
 CGlFixedFunction::~CGlFixedFunction()
 {
-    if (_iProgram != 0)
-        glDeleteProgram(_iProgram);
+    for (const auto& entry : _programs)
+        if (entry.second._iProgram != _general._iProgram)
+            glDeleteProgram(entry.second._iProgram);
+    if (_general._iProgram != 0)
+        glDeleteProgram(_general._iProgram);
 }
 
 const char* CGlFixedFunction::GetClipConversionSource() { return CLIP_CONVERSION; }
@@ -443,25 +454,105 @@ unsigned int CGlFixedFunction::BuildProgram(const char* pVertex, const char* pFr
 
 bool CGlFixedFunction::Create(const char*& pLog)
 {
-    _iProgram = BuildProgram(VERTEX_SOURCE, FRAGMENT_SOURCE, _acLog, sizeof(_acLog));
+    const std::string sFragment = std::string(FRAGMENT_HEADER) + FRAGMENT_STATES + FRAGMENT_BODY;
     pLog = _acLog;
-    if (_iProgram == 0)
+    return MakeProgram(sFragment, _general);
+}
+
+bool CGlFixedFunction::MakeProgram(const std::string& sFragment, SProgram& program)
+{
+    program._iProgram = BuildProgram(VERTEX_SOURCE, sFragment.c_str(), _acLog, sizeof(_acLog));
+    if (program._iProgram == 0)
         return false;
+    static_assert(U_COUNT <= sizeof(program._aiLocations) / sizeof(program._aiLocations[0]));
     for (int i = 0; i < U_COUNT; ++i)
-        _aiLocations[i] = glGetUniformLocation(_iProgram, UNIFORMS[i]);
-    glUseProgram(_iProgram);
+        program._aiLocations[i] = glGetUniformLocation(program._iProgram, UNIFORMS[i]);
+    glUseProgram(program._iProgram);
     const GLint aiUnits2D[4] = {0, 1, 2, 3};
     const GLint aiUnits3D[4] = {4, 5, 6, 7};
-    glUniform1iv(_aiLocations[U_TEXTURE_2D], 4, aiUnits2D);
-    glUniform1iv(_aiLocations[U_TEXTURE_3D], 4, aiUnits3D);
+    glUniform1iv(program._aiLocations[U_TEXTURE_2D], 4, aiUnits2D);
+    glUniform1iv(program._aiLocations[U_TEXTURE_3D], 4, aiUnits3D);
     return true;
 }
 
-void CGlFixedFunction::Use() const { glUseProgram(_iProgram); }
+const CGlFixedFunction::SProgram& CGlFixedFunction::ProgramFor(const CStates& states)
+{
+    const auto found = _programs.find(states);
+    if (found != _programs.end())
+        return found->second;
+    // Every combination a frame uses gets its own program; past the limit (never reached by
+    // the game's own drawing) the general one serves.
+    if (_programs.size() >= _PROGRAM_LIMIT_)
+        return _general;
+    std::string sStates;
+    const auto Ints = [&](const char* pType, const char* pName, const int* pValues) {
+        sStates += "const " + std::string(pType) + " " + pName + " = " + pType + "(";
+        for (int i = 0; i < 4; ++i)
+            sStates += std::to_string(pValues[i]) + (i < 3 ? ", " : ");\n");
+    };
+    const auto Bool = [&](const char* pName, int iValue) {
+        sStates += "const bool " + std::string(pName) + (iValue != 0 ? " = true;\n" : " = false;\n");
+    };
+    Ints("int[4]", "u_TextureKind", &states[_STATE_KIND_]);
+    Ints("ivec4", "u_ColorOp", &states[_STATE_COLOR_OP_]);
+    Ints("ivec4", "u_ColorArg1", &states[_STATE_COLOR_ARG1_]);
+    Ints("ivec4", "u_ColorArg2", &states[_STATE_COLOR_ARG2_]);
+    Ints("ivec4", "u_AlphaOp", &states[_STATE_ALPHA_OP_]);
+    Ints("ivec4", "u_AlphaArg1", &states[_STATE_ALPHA_ARG1_]);
+    Ints("ivec4", "u_AlphaArg2", &states[_STATE_ALPHA_ARG2_]);
+    Ints("ivec4", "u_TexCoordIndex", &states[_STATE_INDEX_]);
+    Ints("ivec4", "u_TexCoordSize", &states[_STATE_SIZE_]);
+    Ints("ivec4", "u_TextureTransform", &states[_STATE_TRANSFORM_]);
+    Bool("u_SpecularEnable", states[_STATE_SPECULAR_]);
+    Bool("u_AlphaTest", states[_STATE_ALPHA_TEST_]);
+    sStates += "const int u_AlphaFunc = " + std::to_string(states[_STATE_ALPHA_FUNC_]) + ";\n";
+    Bool("u_FogEnable", states[_STATE_FOG_]);
+    Bool("u_PointSprite", states[_STATE_POINT_SPRITE_]);
+    SProgram program;
+    if (!MakeProgram(std::string(FRAGMENT_HEADER) + sStates + FRAGMENT_BODY, program))
+        program = _general;
+    return _programs.emplace(states, program).first->second;
+}
 
 void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat, std::uint32_t, bool bPoints)
 {
-    const int* L = _aiLocations;
+    CStates states{};
+    const std::uint32_t iSets = (iFormat & _FVF_TEXCOUNT_MASK_) >> _FVF_TEXCOUNT_SHIFT_;
+    bool bStagesEnded = false;
+    for (std::uint32_t i = 0; i < 4; ++i)
+    {
+        static const int s_aiFloats[4] = {2, 3, 4, 1};
+        states[_STATE_SIZE_ + i] = i < iSets ? s_aiFloats[(iFormat >> (16 + i * 2)) & 3] : 0;
+        // The stages after the first one switched off are never read: they do not tell
+        // programs apart.
+        if (bStagesEnded)
+            continue;
+        const int iColorOp = static_cast<int>(device.GetTextureStageState(i, _TSS_COLOROP_));
+        states[_STATE_COLOR_OP_ + i] = iColorOp;
+        if (iColorOp == _TOP_DISABLE_)
+        {
+            bStagesEnded = true;
+            continue;
+        }
+        const CDeviceTexture* pTexture = device.GetTexture(i);
+        states[_STATE_KIND_ + i] = pTexture == nullptr ? 0 : pTexture->GetKind() == _TEXTURE_VOLUME_ ? 2 : 1;
+        states[_STATE_COLOR_ARG1_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_COLORARG1_));
+        states[_STATE_COLOR_ARG2_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_COLORARG2_));
+        states[_STATE_ALPHA_OP_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_ALPHAOP_));
+        states[_STATE_ALPHA_ARG1_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_ALPHAARG1_));
+        states[_STATE_ALPHA_ARG2_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_ALPHAARG2_));
+        states[_STATE_INDEX_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_TEXCOORDINDEX_));
+        states[_STATE_TRANSFORM_ + i] = static_cast<int>(device.GetTextureStageState(i, _TSS_TEXTURETRANSFORMFLAGS_));
+    }
+    states[_STATE_SPECULAR_] = device.GetRenderState(_RS_SPECULARENABLE_) != 0 ? 1 : 0;
+    states[_STATE_ALPHA_TEST_] = device.GetRenderState(_RS_ALPHATESTENABLE_) != 0 ? 1 : 0;
+    if (states[_STATE_ALPHA_TEST_] != 0)
+        states[_STATE_ALPHA_FUNC_] = static_cast<int>(device.GetRenderState(_RS_ALPHAFUNC_));
+    states[_STATE_FOG_] = device.GetRenderState(_RS_FOGENABLE_) != 0 ? 1 : 0;
+    states[_STATE_POINT_SPRITE_] = bPoints && device.GetRenderState(_RS_POINTSPRITEENABLE_) != 0 ? 1 : 0;
+    const SProgram& program = ProgramFor(states);
+    glUseProgram(program._iProgram);
+    const int* L = program._aiLocations;
     glUniformMatrix4fv(L[U_WORLD], 1, GL_FALSE, &device.GetTransform(_TS_WORLD_).m[0][0]);
     glUniformMatrix4fv(L[U_VIEW], 1, GL_FALSE, &device.GetTransform(_TS_VIEW_).m[0][0]);
     glUniformMatrix4fv(L[U_PROJECTION], 1, GL_FALSE, &device.GetTransform(_TS_PROJECTION_).m[0][0]);
@@ -476,7 +567,7 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     glUniform1i(L[U_HAS_NORMAL], (iFormat & _FVF_NORMAL_) != 0 ? 1 : 0);
     glUniform1i(L[U_HAS_DIFFUSE], (iFormat & _FVF_DIFFUSE_) != 0 ? 1 : 0);
     glUniform1i(L[U_HAS_SPECULAR], (iFormat & _FVF_SPECULAR_) != 0 ? 1 : 0);
-    glUniform1i(L[U_SPECULAR_ENABLE], device.GetRenderState(_RS_SPECULARENABLE_) != 0 ? 1 : 0);
+    glUniform1i(L[U_SPECULAR_ENABLE], states[_STATE_SPECULAR_]);
     float afColor[4];
     ColorFromArgb(device.GetRenderState(_RS_AMBIENT_), afColor);
     glUniform4fv(L[U_AMBIENT], 1, afColor);
@@ -539,7 +630,7 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
         glUniform4fv(L[U_LIGHT_ATTENUATION], 8, afAttenuation);
         glUniform3fv(L[U_LIGHT_SPOT], 8, afSpot);
     }
-    glUniform1i(L[U_FOG_ENABLE], device.GetRenderState(_RS_FOGENABLE_) != 0 ? 1 : 0);
+    glUniform1i(L[U_FOG_ENABLE], states[_STATE_FOG_]);
     glUniform1i(L[U_FOG_MODE], static_cast<GLint>(device.GetRenderState(_RS_FOGVERTEXMODE_)));
     glUniform1i(L[U_RANGE_FOG], device.GetRenderState(_RS_RANGEFOGENABLE_) != 0 ? 1 : 0);
     glUniform3f(L[U_FOG_PARAMETERS], StateBitsToFloat(device.GetRenderState(_RS_FOGSTART_)),
@@ -548,43 +639,27 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     ColorFromArgb(device.GetRenderState(_RS_FOGCOLOR_), afColor);
     glUniform4fv(L[U_FOG_COLOR], 1, afColor);
 
-    GLint aiKind[4];
-    GLint aiColorOp[4], aiColorArg1[4], aiColorArg2[4], aiAlphaOp[4], aiAlphaArg1[4], aiAlphaArg2[4], aiIndex[4];
-    GLint aiSize[4], aiTransform[4];
     float afMatrices[64];
-    const std::uint32_t iSets = (iFormat & _FVF_TEXCOUNT_MASK_) >> _FVF_TEXCOUNT_SHIFT_;
     for (std::uint32_t i = 0; i < 4; ++i)
-    {
-        static const GLint s_aiFloats[4] = {2, 3, 4, 1};
-        aiSize[i] = i < iSets ? s_aiFloats[(iFormat >> (16 + i * 2)) & 3] : 0;
-        aiTransform[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_TEXTURETRANSFORMFLAGS_));
         std::memcpy(&afMatrices[i * 16], &device.GetTransform(static_cast<ETransform>(_TS_TEXTURE0_ + i)).m[0][0],
                     sizeof(float) * 16);
-        const CDeviceTexture* pTexture = device.GetTexture(i);
-        aiKind[i] = pTexture == nullptr ? 0 : pTexture->GetKind() == _TEXTURE_VOLUME_ ? 2 : 1;
-        aiColorOp[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_COLOROP_));
-        aiColorArg1[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_COLORARG1_));
-        aiColorArg2[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_COLORARG2_));
-        aiAlphaOp[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_ALPHAOP_));
-        aiAlphaArg1[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_ALPHAARG1_));
-        aiAlphaArg2[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_ALPHAARG2_));
-        aiIndex[i] = static_cast<GLint>(device.GetTextureStageState(i, _TSS_TEXCOORDINDEX_));
-    }
-    glUniform1iv(L[U_TEXTURE_KIND], 4, aiKind);
-    glUniform4iv(L[U_COLOR_OP], 1, aiColorOp);
-    glUniform4iv(L[U_COLOR_ARG1], 1, aiColorArg1);
-    glUniform4iv(L[U_COLOR_ARG2], 1, aiColorArg2);
-    glUniform4iv(L[U_ALPHA_OP], 1, aiAlphaOp);
-    glUniform4iv(L[U_ALPHA_ARG1], 1, aiAlphaArg1);
-    glUniform4iv(L[U_ALPHA_ARG2], 1, aiAlphaArg2);
-    glUniform4iv(L[U_TEXCOORD_INDEX], 1, aiIndex);
-    glUniform4iv(L[U_TEXCOORD_SIZE], 1, aiSize);
-    glUniform4iv(L[U_TEXTURE_TRANSFORM], 1, aiTransform);
+    // A program made for these states has them as constants and ignores these.
+    const auto Stages = [&](int iUniform, int iState) { glUniform4iv(L[iUniform], 1, &states[iState]); };
+    glUniform1iv(L[U_TEXTURE_KIND], 4, &states[_STATE_KIND_]);
+    Stages(U_COLOR_OP, _STATE_COLOR_OP_);
+    Stages(U_COLOR_ARG1, _STATE_COLOR_ARG1_);
+    Stages(U_COLOR_ARG2, _STATE_COLOR_ARG2_);
+    Stages(U_ALPHA_OP, _STATE_ALPHA_OP_);
+    Stages(U_ALPHA_ARG1, _STATE_ALPHA_ARG1_);
+    Stages(U_ALPHA_ARG2, _STATE_ALPHA_ARG2_);
+    Stages(U_TEXCOORD_INDEX, _STATE_INDEX_);
+    Stages(U_TEXCOORD_SIZE, _STATE_SIZE_);
+    Stages(U_TEXTURE_TRANSFORM, _STATE_TRANSFORM_);
     glUniformMatrix4fv(L[U_TEXTURE_MATRIX], 4, GL_FALSE, afMatrices);
     ColorFromArgb(device.GetRenderState(_RS_TEXTUREFACTOR_), afColor);
     glUniform4fv(L[U_TEXTURE_FACTOR], 1, afColor);
-    glUniform1i(L[U_ALPHA_TEST], device.GetRenderState(_RS_ALPHATESTENABLE_) != 0 ? 1 : 0);
-    glUniform1i(L[U_ALPHA_FUNC], static_cast<GLint>(device.GetRenderState(_RS_ALPHAFUNC_)));
+    glUniform1i(L[U_ALPHA_TEST], states[_STATE_ALPHA_TEST_]);
+    glUniform1i(L[U_ALPHA_FUNC], states[_STATE_ALPHA_FUNC_]);
     glUniform1f(L[U_ALPHA_REF], static_cast<float>(device.GetRenderState(_RS_ALPHAREF_) & 0xFF));
     glUniform1i(L[U_POINT_SCALE_ENABLE], device.GetRenderState(_RS_POINTSCALEENABLE_) != 0 ? 1 : 0);
     glUniform2f(L[U_POINT_SIZE], StateBitsToFloat(device.GetRenderState(_RS_POINTSIZE_)),
@@ -592,5 +667,5 @@ void CGlFixedFunction::Upload(const CRenderDevice& device, std::uint32_t iFormat
     glUniform3f(L[U_POINT_SCALE], StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_A_)),
                 StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_B_)),
                 StateBitsToFloat(device.GetRenderState(_RS_POINTSCALE_C_)));
-    glUniform1i(L[U_POINT_SPRITE], bPoints && device.GetRenderState(_RS_POINTSPRITEENABLE_) != 0 ? 1 : 0);
+    glUniform1i(L[U_POINT_SPRITE], states[_STATE_POINT_SPRITE_]);
 }

@@ -681,7 +681,6 @@ void CGlRenderDevice::ApplyStates(std::uint32_t iFormat, EPrimitive ePrimitive)
         UploadEffectParameters();
         return;
     }
-    _pFixed->Use();
     _pFixed->Upload(*this, iFormat, GetTargetHeight(), ePrimitive == _PT_POINTLIST_);
 }
 

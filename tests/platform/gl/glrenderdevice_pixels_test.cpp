@@ -8,8 +8,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -201,6 +203,56 @@ TEST_F(GlRenderDeviceTest, TexelsLandWhereTheMappingPutsThem)
     // The texture's texels modulated by the vertex colour (the default first stage).
     DrawRect(0, 0, 8, 8, 0xFF808080u);
     EXPECT_TRUE(Near(Pixel(6, 6), 0xFF808080u));
+    _pDevice->SetTexture(0, nullptr);
+    pTexture->Release();
+}
+
+TEST_F(GlRenderDeviceTest, EachCombinationOfStagesDrawsWithItsOwnStatesInOneScene)
+{
+    // Draws one after another whose stage states differ in one thing each: a draw that got
+    // the program of an earlier combination shows that one's colour.
+    CDeviceTexture* pTexture = _pDevice->CreateTexture(1, 1, 1, _TEXTURE_2D_, _FMT_A8R8G8B8_);
+    ASSERT_NE(pTexture, nullptr);
+    ASSERT_TRUE(pTexture->SetTexels({0x80FF0000u}));
+    _pDevice->SetTexture(0, pTexture);
+    _pDevice->BeginScene();
+    _pDevice->Clear(0, nullptr, _CLEAR_TARGET_, 0xFF000000u, 1.0f, 0);
+    struct SCase
+    {
+        std::uint32_t iColorOp;
+        std::uint32_t iColorArg2;   // the vertex colour, or its complement
+        std::uint32_t iAlphaTest;
+        bool bTexture;
+        std::uint32_t iExpected;
+    };
+    const SCase aCases[] = {
+        {_TOP_MODULATE_, _TA_DIFFUSE_, 0, true, 0xFF800000u},     // red texel times grey
+        {_TOP_SELECTARG2_, _TA_DIFFUSE_, 0, true, 0xFF808080u},   // the vertex colour alone
+        {_TOP_SELECTARG1_, _TA_DIFFUSE_, 0, true, 0xFFFF0000u},   // the texel alone
+        {_TOP_SELECTARG1_, _TA_DIFFUSE_, 0, false, 0xFFFFFFFFu},  // no texture reads white
+        {_TOP_ADD_, _TA_DIFFUSE_, 0, true, 0xFFFF8080u},          // texel plus grey
+        {_TOP_ADD_, _TA_DIFFUSE_ | _TA_COMPLEMENT_, 0, true, 0xFFFF7F7Fu},
+        {_TOP_MODULATE_, _TA_DIFFUSE_, 1, true, 0xFF000000u},     // alpha 0x80 is below the test's 0x90
+    };
+    _pDevice->SetRenderState(_RS_ALPHAREF_, 0x90);
+    _pDevice->SetRenderState(_RS_ALPHAFUNC_, _CMP_GREATEREQUAL_);
+    std::uint32_t x = 0;
+    for (const SCase& test : aCases)
+    {
+        _pDevice->SetTexture(0, test.bTexture ? pTexture : nullptr);
+        _pDevice->SetTextureStageState(0, _TSS_COLOROP_, test.iColorOp);
+        _pDevice->SetTextureStageState(0, _TSS_COLORARG1_, _TA_TEXTURE_);
+        _pDevice->SetTextureStageState(0, _TSS_COLORARG2_, test.iColorArg2);
+        _pDevice->SetRenderState(_RS_ALPHATESTENABLE_, test.iAlphaTest);
+        DrawRect(static_cast<float>(x), 0, static_cast<float>(x + 4), 4, 0xFF808080u);
+        x += 8;
+    }
+    _pDevice->EndScene();
+    for (std::size_t i = 0; i < std::size(aCases); ++i)
+        EXPECT_TRUE(Near(Pixel(static_cast<std::uint32_t>(i * 8 + 1), 1), aCases[i].iExpected, 3)) << "case " << i;
+    _pDevice->SetTextureStageState(0, _TSS_COLOROP_, _TOP_MODULATE_);
+    _pDevice->SetTextureStageState(0, _TSS_COLORARG2_, _TA_DIFFUSE_);
+    _pDevice->SetRenderState(_RS_ALPHATESTENABLE_, 0);
     _pDevice->SetTexture(0, nullptr);
     pTexture->Release();
 }
@@ -472,6 +524,25 @@ TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
     EXPECT_TRUE(Near(Pixel(32, 8), 0xFFFF0000u));
     EXPECT_TRUE(Near(Pixel(32, 40), 0xFF0000FFu));
     EXPECT_TRUE(Near(Pixel(32, 60), 0xFF00FF00u));
+    // Texels written in memory after the drawing are what is sampled, and what the next
+    // drawing goes over.
+    std::uint32_t* pTexels = pTarget->Lock();
+    EXPECT_TRUE(Near(pTexels[15 * 16], 0xFF00FF00u));
+    std::fill(pTexels, pTexels + 16 * 4, 0xFFFFFFFFu);
+    pTarget->Unlock();
+    Show();
+    EXPECT_TRUE(Near(Pixel(32, 4), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(32, 24), 0xFFFF0000u));
+    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+    _pDevice->BeginScene();
+    DrawRect(0, 8, 16, 12, 0xFF00FFFFu);
+    _pDevice->EndScene();
+    Show();
+    EXPECT_TRUE(Near(Pixel(32, 4), 0xFFFFFFFFu));
+    EXPECT_TRUE(Near(Pixel(32, 24), 0xFFFF0000u));
+    EXPECT_TRUE(Near(Pixel(32, 40), 0xFF00FFFFu));
+    EXPECT_TRUE(Near(Pixel(32, 60), 0xFF00FF00u));
+    EXPECT_TRUE(Near(pTarget->GetTexels()[10 * 16], 0xFF00FFFFu));
     pTarget->Release();
 }
 
