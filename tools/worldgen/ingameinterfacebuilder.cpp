@@ -281,9 +281,10 @@ void CInGameInterfaceBuilder::Write(const fs::path& gameDir) const
     out << "\t" << "positionType = { name = \"province_modifier_offset\" " << Pos(20, 0) << " }\n";
     out << "\t" << "positionType = { name = \"core_pos\" " << Pos(8, 308) << " }\n";
     out << "\t" << Icon("province_modifier", 0, 0, 0, "GFX_province_icons") << "\n";
-    out << "\t" << Text("PauseText", 472, 60, 120, "INGAME_PAUSED") << "\n";
-    out << "\t" << Text("PauseText_2", 472, 80, 200) << "\n";
-    out << "\t" << Icon("pause_bg", 456, 52, 2) << "\n";
+    // Below the row of alert icons, which starts at (320, 44).
+    out << "\t" << Text("PauseText", 472, 92, 120, "INGAME_PAUSED") << "\n";
+    out << "\t" << Text("PauseText_2", 472, 112, 200) << "\n";
+    out << "\t" << Icon("pause_bg", 456, 84, 2) << "\n";
     out << "\t" << "iconType = { name = \"minimap_bg\" spriteType = \"GFX_minimap_bg\" " << Pos(764, 516) << " }\n";
     out << "\t" << "iconType = { name = \"minimap_pic\" spriteType = \"GFX_minimap\" " << Pos(764, 516) << " }\n";
     out << "}\n";
