@@ -516,11 +516,14 @@ TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
     EXPECT_TRUE(Near(Pixel(32, 56), 0xFF0000FFu));
     EXPECT_TRUE(Near(pTarget->GetTexels()[0], 0xFFFF0000u));
     // Drawn into again without a clear: what it held stays where it was.
-    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
-    _pDevice->BeginScene();
-    DrawRect(0, 12, 16, 16, 0xFF00FF00u);
-    _pDevice->EndScene();
-    Show();
+    const auto DrawOver = [&](float fTop, float fBottom, std::uint32_t iColor) {
+        ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
+        _pDevice->BeginScene();
+        DrawRect(0, fTop, 16, fBottom, iColor);
+        _pDevice->EndScene();
+        Show();
+    };
+    DrawOver(12, 16, 0xFF00FF00u);
     EXPECT_TRUE(Near(Pixel(32, 8), 0xFFFF0000u));
     EXPECT_TRUE(Near(Pixel(32, 40), 0xFF0000FFu));
     EXPECT_TRUE(Near(Pixel(32, 60), 0xFF00FF00u));
@@ -533,11 +536,7 @@ TEST_F(GlRenderDeviceTest, ARenderTargetIsSampledWithItsTopRowAtVZero)
     Show();
     EXPECT_TRUE(Near(Pixel(32, 4), 0xFFFFFFFFu));
     EXPECT_TRUE(Near(Pixel(32, 24), 0xFFFF0000u));
-    ASSERT_EQ(_pDevice->SetRenderTarget(pTarget), _DEVICE_OK_);
-    _pDevice->BeginScene();
-    DrawRect(0, 8, 16, 12, 0xFF00FFFFu);
-    _pDevice->EndScene();
-    Show();
+    DrawOver(8, 12, 0xFF00FFFFu);
     EXPECT_TRUE(Near(Pixel(32, 4), 0xFFFFFFFFu));
     EXPECT_TRUE(Near(Pixel(32, 24), 0xFFFF0000u));
     EXPECT_TRUE(Near(Pixel(32, 40), 0xFF00FFFFu));
