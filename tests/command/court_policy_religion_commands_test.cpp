@@ -20,11 +20,13 @@
 #include "country/countryledger.h"
 #include "country/relation.h"
 #include "country/royalmarriage.h"
+#include "country/union.h"
 #include "database/advisortype.h"
 #include "database/policysetting.h"
 #include "military/diplomacy.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -293,6 +295,25 @@ TEST_F(CourtPolicyReligionCommands, ConvertingCostsStabilityTurnsRelationsEndsAl
     EXPECT_FALSE(CConvertCommand(Tag("SWE"), Religion("protestant")).IsValid());
     EXPECT_FALSE(ReadText("convert = { country = \"SWE\" religion = \"no_such_faith\" }\n")->IsValid());
     EXPECT_FALSE(CConvertCommand(Tag("SWE"), Religion("animist")).IsValid());
+}
+
+// A union stands on its alliance (a loaded game reports one without it as an error): the
+// conversion that ends the alliance ends the union with it.
+TEST_F(CourtPolicyReligionCommands, AConvertingUnionPartnerLeavesTheUnionWithTheAlliance)
+{
+    CCountry& sweden = Country("SWE");
+    sweden.ChangeStability(CFixedPoint(3) - sweden.GetStability());
+    Agree<CAlliance>("DAN", "SWE");
+    Agree<CUnion>("DAN", "SWE");
+    ASSERT_TRUE(Relation("DAN", "SWE").IsUnion());
+
+    std::unique_ptr<CCommand> pConvert = Wire(CConvertCommand(Tag("SWE"), Religion("protestant")));
+    ASSERT_TRUE(Run(*pConvert));
+    for (const auto& [pA, pB] : {std::pair{"DAN", "SWE"}, std::pair{"SWE", "DAN"}})
+    {
+        EXPECT_FALSE(Relation(pA, pB).HasAlliance()) << pA;
+        EXPECT_FALSE(Relation(pA, pB).HasSubjectAgreement()) << pA;
+    }
 }
 
 TEST_F(CourtPolicyReligionCommands, OrdersForAnotherCountryAreRefusedByTheHost)
