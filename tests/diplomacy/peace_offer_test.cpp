@@ -3,11 +3,14 @@
 // form that travels inside a peace request.
 #include "../gamestate/smallworld.h"
 
+#include "country/alliance.h"
+#include "country/union.h"
 #include "country/vassal.h"
 #include "diplomacy/peaceoffer.h"
 #include "diplomacy/requestpeaceaction.h"
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -256,6 +259,27 @@ TEST_F(PeaceOfferTest, ARecipientWithoutProvincesTakesAComputersTermsAndACheapDe
             << c._bHoldsNone << c._bHumanActor << c._bDemand << " " << c._iTreasury << " stage " << c._iStage;
     }
     GetGameState().SetController(Tag("AAA"), CGameStateBase::_CONTROLLER_COMPUTER_);
+}
+
+// The new vassal keeps no alliance but its overlord's, and a union of it stands on an alliance
+// (a loaded game reports one without it as an error): the union ends with the alliance.
+TEST_F(PeaceOfferTest, AVassalMadeByPeaceLeavesItsUnionWithItsAlliances)
+{
+    Conclude<CAlliance>("EEE", "BBB");
+    Conclude<CUnion>("EEE", "BBB");
+    ASSERT_TRUE(RelationOf("EEE", "BBB").IsUnion());
+    CPeaceOffer terms;
+    terms.SetDemand(true);
+    terms.SetVassal(true);
+    CRequestPeaceAction request(Tag("AAA"), Tag("BBB"), terms, GetGameState().GetDate());
+    request.SetStage(CDiplomaticAction::_STAGE_ACCEPTED_);
+    request.DoEffect();
+    EXPECT_TRUE(RelationOf("AAA", "BBB").IsOverlord());
+    for (const auto& [pA, pB] : {std::pair{"EEE", "BBB"}, std::pair{"BBB", "EEE"}})
+    {
+        EXPECT_FALSE(RelationOf(pA, pB).HasAlliance()) << pA;
+        EXPECT_FALSE(RelationOf(pA, pB).HasSubjectAgreement()) << pA;
+    }
 }
 
 TEST_F(PeaceOfferTest, ASubjectLeavesPeaceToItsOverlordOnlyWhileTheOverlordLeadsASideOfTheWar)
