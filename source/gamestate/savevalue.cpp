@@ -1,6 +1,7 @@
 #include "gamestate/savevalue.h"
 
 #include "database/gamelogchannel.h"
+#include "foundation/id.h"
 #include "foundation/lexer.h"
 #include "foundation/logstream.h"
 #include "foundation/persistentreader.h"
@@ -19,6 +20,11 @@ void LogSaveEntrySkipped(CPersistentReader& reader, const CString& sWhat)
 {
     CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << reader.GetFileName() << " line " << reader.GetLineNumber() << ": "
                                                 << sWhat << ", skipped" << std::endl;
+}
+
+CString SaveIdText(const CId& id)
+{
+    return CString(static_cast<unsigned int>(id.GetNumber())) + "/" + CString(static_cast<unsigned int>(id.GetType()));
 }
 
 bool ReadSaveFixedPoint(CPersistentReader& reader, CFixedPoint& fTarget, CFixedPoint fLowest, CFixedPoint fHighest)

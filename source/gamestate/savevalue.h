@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class CId;
 class CPersistentReader;
 
 bool ReadSaveFixedPoint(CPersistentReader& reader, CFixedPoint& fTarget, CFixedPoint fLowest, CFixedPoint fHighest);
@@ -19,6 +20,8 @@ void LogSaveValueOutOfRange(CPersistentReader& reader, const char* pAction);
 // Logs an entry of the save that contradicts the rest of it (what it is and why) as skipped,
 // with the file and the line just read.
 void LogSaveEntrySkipped(CPersistentReader& reader, const CString& sWhat);
+// "number/type", as such a log line names an id.
+CString SaveIdText(const CId& id);
 
 // The widest range of a fixed-point field: every value but the raw minimum, which stands for
 // a conversion out of range.

@@ -62,12 +62,6 @@ namespace
         return id.IsNull() ? nullptr : dynamic_cast<CSubUnit*>(FindIdObject(id));
     }
 
-    // "number/type", as a log line names an id.
-    CString IdText(const CId& id)
-    {
-        return CString(static_cast<unsigned int>(id.GetNumber())) + "/" + CString(static_cast<unsigned int>(id.GetType()));
-    }
-
     bool IsAtWar(const CCountryTag& a, const CCountryTag& b)
     {
         const CCountry* pCountry = PeekCountry(a);
@@ -143,7 +137,7 @@ void CCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             break;
         if (!MayFight(*pUnit))
         {
-            LogSaveEntrySkipped(reader, CString("unit ") + IdText(id) + " cannot fight here");
+            LogSaveEntrySkipped(reader, CString("unit ") + SaveIdText(id) + " cannot fight here");
             break;
         }
         // The engaged amounts are the save's own, not today's strengths.
@@ -543,20 +537,20 @@ void CLandCombatSide::ReadLine(CPersistentReader& reader, std::array<CSubUnit*, 
         if (iPosition < 0 || iPosition >= LINE)
         {
             LogSaveEntrySkipped(reader, CString("line position ") + sPlace + " of regiment " +
-                                            IdText(id) + ", outside the line of " + CString(LINE));
+                                            SaveIdText(id) + ", outside the line of " + CString(LINE));
             continue;
         }
         CSubUnit* pSubUnit = SubUnitOfId(id);
         if (pSubUnit == nullptr)
         {
-            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " at line position " +
+            LogSaveEntrySkipped(reader, CString("regiment ") + SaveIdText(id) + " at line position " +
                                             CString(static_cast<int>(iPosition)) + ", which names no regiment");
             continue;
         }
         // A regiment stands in one place; a second one would fight and be struck twice.
         if (IsPlaced(pSubUnit))
         {
-            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " placed twice");
+            LogSaveEntrySkipped(reader, CString("regiment ") + SaveIdText(id) + " placed twice");
             continue;
         }
         apLine[static_cast<std::size_t>(iPosition)] = pSubUnit;
@@ -581,7 +575,7 @@ void CLandCombatSide::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
         reader.ReadId(id);
         CSubUnit* pSubUnit = SubUnitOfId(id);
         if (pSubUnit != nullptr && IsPlaced(pSubUnit))
-            LogSaveEntrySkipped(reader, CString("regiment ") + IdText(id) + " placed twice");
+            LogSaveEntrySkipped(reader, CString("regiment ") + SaveIdText(id) + " placed twice");
         else if (pSubUnit != nullptr)
             _reserves.AddTail(pSubUnit);
         break;

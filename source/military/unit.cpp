@@ -194,9 +194,7 @@ void CUnit::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             if (CLeader* pLeader = dynamic_cast<CLeader*>(FindIdObject(id)))
                 SetLeader(pLeader);
             else
-                LogSaveEntrySkipped(reader, CString("the unit's leader ") +
-                                                CString(static_cast<unsigned int>(id.GetNumber())) + "/" +
-                                                CString(static_cast<unsigned int>(id.GetType())) + ", which names no leader");
+                LogSaveEntrySkipped(reader, CString("the unit's leader ") + SaveIdText(id) + ", which names no leader");
         }
     }
     else if (iKey == _KEYWORD_PREVIOUS_)
