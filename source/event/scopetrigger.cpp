@@ -6,6 +6,16 @@ CScopeTrigger::CScopeTrigger(const CScopeTarget& target) : _target(target) {}
 
 CScopeTrigger::~CScopeTrigger() = default;
 
+CString CScopeTrigger::GetKeyWordingKey() const { return CString("TRIGGER_SCOPE"); }
+
+void CScopeTrigger::SetWordingArguments(CText& text) const
+{
+    const CString sTarget = _target.GetToken().GetText();
+    CString sTargetKey = CString("TRIGGER_SCOPE_") + sTarget;
+    sTargetKey.ToUpper();
+    text.SetArgument("WHO", KeyWords(sTargetKey, ValueWords(sTarget, _target.GetProvince() != 0)));
+}
+
 bool CScopeTrigger::Evaluate(CEventScope& scope) const
 {
     CEventScope derived = _target.Resolve(scope);

@@ -20,6 +20,9 @@ public:
     void KeepHolding(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
     void KeepFailing(CEventScope& scope, std::vector<STriggerSubject>& aSubjects) const override;
     const CScopeTarget& GetTarget() const { return _target; }
+    // "TRIGGER_SCOPE", with WHO: the target as the player knows it.
+    CString GetKeyWordingKey() const override;
+    void SetWordingArguments(CText& text) const override;
 
 private:
     // Keeps the subjects the block holds for, or the others, in their order.

@@ -211,12 +211,20 @@ CString CTrigger::ValueWords(const CString& sValue, bool bProvince)
     return Spelled(sValue);
 }
 
+CString CTrigger::KeyWords(const CString& sKey, const CString& sOtherwise)
+{
+    return HasText(sKey) ? Localised(CTextRequest(__FILE__, __LINE__).GetText(sKey)) : sOtherwise;
+}
+
 CString CTrigger::GetWordingKey() const
 {
     if (_iNamedSlot >= 0 && _iNamedSlot < _NAMED_TRIGGER_COUNT_)
         return CString("TRIGGER_NAMED_") + NAMED_KINDS[_iNamedSlot];
-    if (dynamic_cast<const CScopeTrigger*>(this) != nullptr)
-        return CString("TRIGGER_SCOPE");
+    return GetKeyWordingKey();
+}
+
+CString CTrigger::GetKeyWordingKey() const
+{
     CString sKey = CString("TRIGGER_") + Upper(_sKey);
     if (IsTruthTest() && Upper(_sValue) == "NO")
         sKey += "_NO";
@@ -242,15 +250,7 @@ CString CTrigger::GetLineWording() const
         return sLine;
     }
     CText text = CTextRequest(__FILE__, __LINE__).GetText(sKey);
-    if (const auto* pScope = dynamic_cast<const CScopeTrigger*>(this))
-    {
-        const CString sTarget = pScope->GetTarget().GetToken().GetText();
-        const CString sTargetKey = CString("TRIGGER_SCOPE_") + Upper(sTarget);
-        text.SetArgument("WHO", HasText(sTargetKey) ? Localised(CTextRequest(__FILE__, __LINE__).GetText(sTargetKey))
-                                                    : ValueWords(sTarget, pScope->GetTarget().GetProvince() != 0));
-    }
-    else
-        SetWordingArguments(text);
+    SetWordingArguments(text);
     return Localised(text);
 }
 

@@ -140,9 +140,14 @@ protected:
     // The arguments of this line's text: VALUE (and NAME for a database name as key); a block
     // that reads keys of its own gives its own.
     virtual void SetWordingArguments(CText& text) const;
+    // The wording key of a line keyed by no database name: "TRIGGER_" and the key in capitals
+    // (with "_NO" for a test of no); a block of its own kind names its own.
+    virtual CString GetKeyWordingKey() const;
     // A value as the player knows it: a number as written, a country's or a province's name,
     // a database entry's localised name, else the text with blanks for '_'.
     static CString ValueWords(const CString& sValue, bool bProvince = false);
+    // The text of a key in the game's language, or the words given when no text has the key.
+    static CString KeyWords(const CString& sKey, const CString& sOtherwise);
 
 private:
     // Appends the child and reads its block or its value.
