@@ -125,6 +125,22 @@ CFixedPoint CCountryLedger::GetYearIncome(int iCategory) const { return Entry(_a
 CFixedPoint CCountryLedger::GetYearExpense(int iCategory) const { return Entry(_afYearExpense, iCategory); }
 CFixedPoint CCountryLedger::GetLastMonthIncome(int iCategory) const { return Entry(_afLastMonthIncome, iCategory); }
 CFixedPoint CCountryLedger::GetLastMonthExpense(int iCategory) const { return Entry(_afLastMonthExpense, iCategory); }
+
+bool CCountryLedger::IsMonthlyIncome(int iCategory)
+{
+    return (iCategory >= _INCOME_TAX_ && iCategory <= _INCOME_VASSAL_) || iCategory == _INCOME_EXPORT_DUTIES_ || iCategory == _INCOME_HARBOUR_FEES_;
+}
+
+CFixedPoint CCountryLedger::GetLastMonthRegularIncome() const
+{
+    CFixedPoint fIncome;
+    for (int i = 0; i < _INCOME_COUNT_; ++i)
+    {
+        if (IsMonthlyIncome(i))
+            fIncome += GetLastMonthIncome(i);
+    }
+    return fIncome;
+}
 CFixedPoint CCountryLedger::GetThisMonthIncome(int iCategory) const { return Entry(_afThisMonthIncome, iCategory); }
 CFixedPoint CCountryLedger::GetThisMonthExpense(int iCategory) const { return Entry(_afThisMonthExpense, iCategory); }
 CFixedPoint CCountryLedger::GetLastYearIncome(int iCategory) const { return Entry(_afLastYearIncome, iCategory); }
