@@ -125,6 +125,10 @@ CFixedPoint CCountryLedger::GetYearIncome(int iCategory) const { return Entry(_a
 CFixedPoint CCountryLedger::GetYearExpense(int iCategory) const { return Entry(_afYearExpense, iCategory); }
 CFixedPoint CCountryLedger::GetLastMonthIncome(int iCategory) const { return Entry(_afLastMonthIncome, iCategory); }
 CFixedPoint CCountryLedger::GetLastMonthExpense(int iCategory) const { return Entry(_afLastMonthExpense, iCategory); }
+CFixedPoint CCountryLedger::GetThisMonthIncome(int iCategory) const { return Entry(_afThisMonthIncome, iCategory); }
+CFixedPoint CCountryLedger::GetThisMonthExpense(int iCategory) const { return Entry(_afThisMonthExpense, iCategory); }
+CFixedPoint CCountryLedger::GetLastYearIncome(int iCategory) const { return Entry(_afLastYearIncome, iCategory); }
+CFixedPoint CCountryLedger::GetLastYearExpense(int iCategory) const { return Entry(_afLastYearExpense, iCategory); }
 
 bool CCountryLedger::IsMonthlyIncome(int iCategory)
 {
@@ -141,10 +145,6 @@ CFixedPoint CCountryLedger::GetLastMonthRegularIncome() const
     }
     return fIncome;
 }
-CFixedPoint CCountryLedger::GetThisMonthIncome(int iCategory) const { return Entry(_afThisMonthIncome, iCategory); }
-CFixedPoint CCountryLedger::GetThisMonthExpense(int iCategory) const { return Entry(_afThisMonthExpense, iCategory); }
-CFixedPoint CCountryLedger::GetLastYearIncome(int iCategory) const { return Entry(_afLastYearIncome, iCategory); }
-CFixedPoint CCountryLedger::GetLastYearExpense(int iCategory) const { return Entry(_afLastYearExpense, iCategory); }
 
 CString CCountryLedger::GetIncomeName(int iCategory)
 {

@@ -13,8 +13,8 @@
 #include "military/war.h"
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace
 {
