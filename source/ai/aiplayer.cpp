@@ -211,7 +211,7 @@ void CAIPlayer::ChooseAdvisor()
         return;
     CAdvisorPoolGroup* pGroup = GetGameState().GetAdvisorPool().GetGroupFor(_tag);
     const CCountryLedger& ledger = pCountry->GetLedger();
-    if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthIncomeTotal()))
+    if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthRegularIncome()))
         return;
     const CAIWorth weighted(*pCountry, this, WorthKinds());
     auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
@@ -237,7 +237,15 @@ void CAIPlayer::ChooseAdvisor()
         afCandidates.push_back(AIDomestic::CandidateWorth(fWorth, pHome != nullptr && pHome->GetOwnerTag() == _tag));
     }
     const AIDomestic::SAdvisorChoice choice = AIDomestic::ChooseAdvisor(afHired, afCandidates, afWorths);
-    if (choice._iCandidate >= 0)
+    if (choice._iCandidate < 0)
+        return;
+    // The court with the newcomer (and without the one replaced) stays under the same share of
+    // the income: one advisor's pay, charged every month, can be more than a small country earns.
+    CFixedPoint fCourt = ledger.GetLastMonthExpense(17) + apCandidates[static_cast<std::size_t>(choice._iCandidate)]->GetYearlyCost(_tag);
+    const std::vector<CAdvisor*>& apHired = pCountry->GetAdvisors();
+    if (choice._iSeat >= 0 && static_cast<std::size_t>(choice._iSeat) < apHired.size() && apHired[static_cast<std::size_t>(choice._iSeat)] != nullptr)
+        fCourt -= apHired[static_cast<std::size_t>(choice._iSeat)]->GetYearlyCost(_tag);
+    if (AIDomestic::CourtAllowsHiring(fCourt, ledger.GetLastMonthRegularIncome()))
         PostAICommand(new CChangeAdvisorCommand(_tag, apCandidates[static_cast<std::size_t>(choice._iCandidate)], choice._iSeat));
 }
 

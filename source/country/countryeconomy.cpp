@@ -204,8 +204,7 @@ void CCountry::AddToTreasury(CFixedPoint fAmount)
 
 void CCountry::AddIncome(int iCategory, CFixedPoint fAmount)
 {
-    const bool bMonthly = (iCategory >= 0 && iCategory <= 5) || iCategory == 11 || iCategory == 12;
-    if (bMonthly)
+    if (CCountryLedger::IsMonthlyIncome(iCategory))
         _fCurrentIncome += fAmount;
     else
         AddToTreasury(fAmount);

@@ -130,6 +130,22 @@ CFixedPoint CCountryLedger::GetThisMonthExpense(int iCategory) const { return En
 CFixedPoint CCountryLedger::GetLastYearIncome(int iCategory) const { return Entry(_afLastYearIncome, iCategory); }
 CFixedPoint CCountryLedger::GetLastYearExpense(int iCategory) const { return Entry(_afLastYearExpense, iCategory); }
 
+bool CCountryLedger::IsMonthlyIncome(int iCategory)
+{
+    return (iCategory >= _INCOME_TAX_ && iCategory <= _INCOME_VASSAL_) || iCategory == _INCOME_EXPORT_DUTIES_ || iCategory == _INCOME_HARBOUR_FEES_;
+}
+
+CFixedPoint CCountryLedger::GetLastMonthRegularIncome() const
+{
+    CFixedPoint fIncome;
+    for (int i = 0; i < _INCOME_COUNT_; ++i)
+    {
+        if (IsMonthlyIncome(i))
+            fIncome += GetLastMonthIncome(i);
+    }
+    return fIncome;
+}
+
 CString CCountryLedger::GetIncomeName(int iCategory)
 {
     return CategoryName(iCategory >= 0 && iCategory < _INCOME_COUNT_ ? s_apIncomeKeys[iCategory] : "NONE");

@@ -66,6 +66,11 @@ public:
     CFixedPoint GetLastYearIncome(int iCategory) const;
     CFixedPoint GetLastYearExpense(int iCategory) const;
     CFixedPoint GetLastMonthIncomeTotal() const { return _fLastMonthIncomeTotal; }
+    // Last month's income of the categories that come every month (tax, trade, manufactories,
+    // gold, production, vassals, export duties, harbour fees): without the yearly tax, loans,
+    // gifts, events, subsidies and peace money.
+    CFixedPoint GetLastMonthRegularIncome() const;
+    static bool IsMonthlyIncome(int iCategory);
     CFixedPoint GetLastMonthExpenseTotal() const { return _fLastMonthExpenseTotal; }
     CFixedPoint GetLastYearIncomeTotal() const { return _fLastYearIncomeTotal; }
     CFixedPoint GetLastYearExpenseTotal() const { return _fLastYearExpenseTotal; }

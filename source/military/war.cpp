@@ -494,6 +494,15 @@ bool CWar::Remove(const CCountryTag& tag, bool bAttacker, bool bHistory)
             CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << pPrefix << tag.GetText() << " is not at war with "
                                                         << enemy.GetText() << " in " << GetName() << std::endl;
         }
+        // The pair was at war up to today: the truce runs from the war's end, not from the
+        // last day a country joined or left it.
+        if (!_bReading)
+        {
+            if (bForwardHolds)
+                pForward->SetLastWar(GetGameDate());
+            if (bBackwardHolds)
+                pBackward->SetLastWar(GetGameDate());
+        }
         // A record linked to another war keeps it: that war still counts the pair.
         if (pForward != nullptr && (bForwardHolds || pForward->GetWar() == nullptr))
             pForward->SetWar(nullptr);

@@ -74,9 +74,11 @@ TEST_F(CountryWarTest, AWarsStartAndEndChangeTheWarStateOfBothSides)
     EXPECT_FALSE(Country("AAA").IsAtWar());
     EXPECT_FALSE(Country("BBB").IsAtWar());
     EXPECT_TRUE(Country("BBB").GetEnemies().empty());
-    // The last rebuild of the war state while at war is remembered: the truce runs from it.
-    EXPECT_EQ(CDate("1460.1.1"), Relation("BBB", "AAA").GetLastWar());
-    EXPECT_TRUE(Relation("AAA", "BBB").HasTruce(CDate("1463.1.1")));
+    // The day the war ends between them is their last day of war: the truce runs from it,
+    // not from the declaration (the last rebuild of the war state while at war).
+    EXPECT_EQ(CDate("1462.3.1"), Relation("BBB", "AAA").GetLastWar());
+    EXPECT_TRUE(Relation("AAA", "BBB").HasTruce(CDate("1467.2.28")));
+    EXPECT_FALSE(Relation("AAA", "BBB").HasTruce(CDate("1467.3.1")));
     EXPECT_EQ("", Logged(_LOG_ERROR_));
 }
 

@@ -50,6 +50,21 @@ TEST_F(CountryLedgerClosing, ANewLedgerIsAllZero)
     EXPECT_EQ(CFixedPoint(0), _ledger.GetLastYearExpenseTotal());
 }
 
+TEST_F(CountryLedgerClosing, LastMonthsRegularIncomeLeavesOutTheYearlyTaxAndTheOneOffs)
+{
+    // Every category once, its amount its number plus one: the regular ones are tax, trade,
+    // manufactories, gold, production, vassals, export duties and harbour fees.
+    for (int i = 0; i < L::_INCOME_COUNT_; ++i)
+        _ledger.AddIncome(i, CFixedPoint(i + 1));
+    EXPECT_EQ(CFixedPoint(0), _ledger.GetLastMonthRegularIncome());
+    _ledger.EndMonth();
+    EXPECT_EQ(CFixedPoint(1 + 2 + 3 + 4 + 5 + 6 + 12 + 13), _ledger.GetLastMonthRegularIncome());
+    EXPECT_EQ(CFixedPoint(14 * 15 / 2), _ledger.GetLastMonthIncomeTotal());
+    EXPECT_FALSE(L::IsMonthlyIncome(L::_INCOME_YEARLY_TAX_));
+    EXPECT_FALSE(L::IsMonthlyIncome(-1));
+    EXPECT_FALSE(L::IsMonthlyIncome(L::_INCOME_COUNT_));
+}
+
 TEST_F(CountryLedgerClosing, ClosingTheMonthMovesThisMonthToLastMonthAndKeepsTheYear)
 {
     _ledger.AddIncome(L::_INCOME_PRODUCTION_, CFixedPoint(10));

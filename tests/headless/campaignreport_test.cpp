@@ -174,23 +174,53 @@ TEST(CampaignReportTest, OwnerChangesBetweenCountriesAreOldWorldOnesByFiftyYears
 {
     const auto isCountry = [](const std::string& sTag) { return sTag == "AAA" || sTag == "BBB"; };
     std::vector<std::vector<SOwner>> aaOwners(CCampaignReport::NEW_WORLD_LAST + 1);
+    std::vector<std::vector<SOwner>> aaControllers(aaOwners.size());
     aaOwners[1] = {{START, "AAA"}, {CDate("1460.3.1"), "BBB"}, {CDate("1499.12.31"), "AAA"}, {CDate("1500.1.1"), "BBB"}};
-    // Through rebel hold: the rebels' hand-over counts apart, the rising not at all.
-    aaOwners[2] = {{START, "AAA"}, {CDate("1651.1.1"), "REB"}, {CDate("1652.1.1"), "BBB"}};
+    // The rebels hold land, they never own it: a province they held passes to a country (a
+    // defection writes the owner before the controller), and counts between countries too.
+    aaOwners[2] = {{START, "AAA"}, {CDate("1652.1.1"), "BBB"}};
+    aaControllers[2] = {{START, "AAA"}, {CDate("1651.1.1"), "REB"}, {CDate("1652.1.1"), "BBB"}};
+    // Taken back by its owner's army, then ceded: no hand-over by the rebels.
+    aaOwners[6] = {{START, "AAA"}, {CDate("1720.1.1"), "BBB"}};
+    aaControllers[6] = {{START, "AAA"}, {CDate("1710.1.1"), "REB"}, {CDate("1719.12.31"), "AAA"}, {CDate("1720.1.1"), "BBB"}};
     // Natives and no owner are no countries.
     aaOwners[3] = {{START, "NAT"}, {CDate("1700.1.1"), "AAA"}, {CDate("1701.1.1"), "---"}, {CDate("1702.1.1"), "BBB"}};
     aaOwners[4] = {{START, "AAA"}, {CDate("1650.1.1"), "BBB"}, {CDate("1749.12.31"), "AAA"}};
-    // The New World is left out of the changes between countries; the rebels' hand-over counts everywhere.
-    aaOwners[220] = {{START, "AAA"}, {CDate("1660.1.1"), "BBB"}, {CDate("1661.1.1"), "REB"}, {CDate("1662.1.1"), "AAA"}};
+    // The New World is left out of the changes between countries; the rebels' hand-over counts
+    // everywhere (a rising country writes the controller first).
+    aaOwners[220] = {{START, "AAA"}, {CDate("1660.1.1"), "BBB"}, {CDate("1665.1.1"), "AAA"}};
+    aaControllers[220] = {{START, "AAA"}, {CDate("1660.1.1"), "BBB"}, {CDate("1661.1.1"), "REB"}, {CDate("1665.1.1"), "AAA"}};
     // Before the start and after the end nothing counts.
     aaOwners[5] = {{CDate("1300.1.1"), "AAA"}, {CDate("1400.1.1"), "BBB"}, {CDate("1800.1.1"), "AAA"}};
 
     const CCampaignReport::SOwnerChanges changes =
-        CCampaignReport::CountOwnerChanges(aaOwners, CDate("1453.5.30"), CDate("1792.12.31"), isCountry);
-    const std::map<int, int> expected = {{1450, 2}, {1500, 1}, {1650, 1}, {1700, 1}};
+        CCampaignReport::CountOwnerChanges(aaOwners, aaControllers, CDate("1453.5.30"), CDate("1792.12.31"), isCountry);
+    const std::map<int, int> expected = {{1450, 2}, {1500, 1}, {1650, 2}, {1700, 2}};
     EXPECT_EQ(expected, changes._byPeriod);
-    EXPECT_EQ(2, changes._iFrom1650);
+    EXPECT_EQ(4, changes._iFrom1650);
     EXPECT_EQ(2, changes._iFromRebels);
+}
+
+TEST(CampaignReportTest, RebelHoldsRunFromTheirControllerEntryToTheNextOne)
+{
+    const CDate start("1453.5.30");
+    const CDate end("1792.12.31");
+    std::vector<std::vector<SOwner>> aaControllers(8);
+    // Two holds, the first of two years, the second of exactly three.
+    aaControllers[1] = {{START, "AAA"}, {CDate("1500.1.1"), "REB"}, {CDate("1502.1.1"), "AAA"}, {CDate("1600.1.1"), "REB"},
+                        {CDate("1603.1.1"), "BBB"}};
+    // Held to the end, from 1700: the longest; a second rebel entry is the same hold.
+    aaControllers[2] = {{START, "AAA"}, {CDate("1700.1.1"), "REB"}, {CDate("1701.1.1"), "REB"}};
+    // Before the start, not counted.
+    aaControllers[3] = {{CDate("1400.1.1"), "REB"}, {CDate("1450.1.1"), "AAA"}};
+    // Held less than three years at the end.
+    aaControllers[4] = {{START, "AAA"}, {CDate("1791.1.1"), "REB"}};
+
+    const CCampaignReport::SRebelHolds holds = CCampaignReport::CountRebelHolds(aaControllers, start, end);
+    EXPECT_EQ(4, holds._iTaken);
+    EXPECT_EQ(2, holds._iHeldThreeYears);
+    EXPECT_EQ(2, holds._iLongestProvince);
+    EXPECT_NEAR(93.0, holds._fLongestYears, 0.1);
 }
 
 TEST(CampaignReportTest, RegimentsOfOrdersThatAppearAreBuiltAndThoseThatGoOutsideBattleDisbanded)

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -78,6 +79,13 @@ TEST_F(WarSidesTest, JoiningAndLeavingSetBothRelationRecordsOfEveryPair)
     EXPECT_TRUE(Country("CCC").GetEnemies().empty());
     EXPECT_FALSE(Relation("AAA", "CCC").GetWarFlag());
     EXPECT_EQ(1u, Country("BBB").GetEnemies().size());
+    // Leaving is the last day of war for each pair: the truce runs from it, on both records.
+    for (const auto& [pFrom, pTo] : {std::pair("CCC", "BBB"), std::pair("BBB", "CCC"), std::pair("CCC", "DDD"), std::pair("DDD", "CCC")})
+    {
+        EXPECT_EQ(CDate("1461.1.1"), Relation(pFrom, pTo).GetLastWar()) << pFrom << pTo;
+        EXPECT_TRUE(Relation(pFrom, pTo).HasTruce(CDate("1465.12.31"))) << pFrom << pTo;
+        EXPECT_FALSE(Relation(pFrom, pTo).HasTruce(CDate("1466.1.1"))) << pFrom << pTo;
+    }
     EXPECT_EQ("", Logged(_LOG_ERROR_));
 
     // Not a member: its links are cleared all the same, one line per enemy.

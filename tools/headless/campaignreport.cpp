@@ -31,6 +31,7 @@ namespace
 {
     constexpr double OVERSPENT_FACTOR = 1.2;
     constexpr int RELATION_FLOOR = -200;
+    const std::string REBELS = "REB";
 
     // Countries that hold land for their own: rebels, pirates and natives are not counted.
     bool IsCounted(const CCountry* pCountry)
@@ -57,17 +58,29 @@ namespace
 
     // A root entry answers with its own date, the entries of a dated block with the block's;
     // deeper blocks take the date of the block below the root.
-    void CollectOwners(const CHistoryBlock& node, const CDate& date, std::vector<CCampaignReport::SOwnerEntry>& aEntries)
+    void CollectHolders(const CHistoryBlock& node, const CDate& date, std::vector<CCampaignReport::SOwnerEntry>& aOwners,
+                        std::vector<CCampaignReport::SOwnerEntry>& aControllers)
     {
         if (const CProvinceHistoryOwner* pOwner = node.AsProvinceOwner())
-            aEntries.push_back({date, pOwner->GetTag().ToStdString()});
+            aOwners.push_back({date, pOwner->GetTag().ToStdString()});
+        if (const CProvinceHistoryController* pController = node.AsProvinceController())
+            aControllers.push_back({date, pController->GetTag().ToStdString()});
         for (const CHistoryBlock* pChild : node.GetChildren())
-            CollectOwners(*pChild, date, aEntries);
+            CollectHolders(*pChild, date, aOwners, aControllers);
     }
 
-    std::vector<std::vector<CCampaignReport::SOwnerEntry>> GatherOwners(const CGameState& state)
+    // The owner and the controller entries of every province's history, by province id.
+    struct SHolders
     {
-        std::vector<std::vector<CCampaignReport::SOwnerEntry>> aaOwners(static_cast<std::size_t>(state.GetProvinceCount()));
+        std::vector<std::vector<CCampaignReport::SOwnerEntry>> _aaOwners;
+        std::vector<std::vector<CCampaignReport::SOwnerEntry>> _aaControllers;
+    };
+
+    SHolders GatherHolders(const CGameState& state)
+    {
+        SHolders holders;
+        holders._aaOwners.resize(static_cast<std::size_t>(state.GetProvinceCount()));
+        holders._aaControllers.resize(holders._aaOwners.size());
         for (int i = 0; i < state.GetProvinceCount(); ++i)
         {
             const CProvince* pProvince = state.GetProvince(i);
@@ -75,9 +88,10 @@ namespace
             if (pRoot == nullptr)
                 continue;
             for (const CHistoryBlock* pChild : pRoot->GetChildren())
-                CollectOwners(*pChild, pChild->GetDate(), aaOwners[static_cast<std::size_t>(i)]);
+                CollectHolders(*pChild, pChild->GetDate(), holders._aaOwners[static_cast<std::size_t>(i)],
+                               holders._aaControllers[static_cast<std::size_t>(i)]);
         }
-        return aaOwners;
+        return holders;
     }
 
     std::vector<int> LandNeighbours(const CGameState& state, int iProvince)
@@ -100,12 +114,7 @@ namespace
     // Last month's income before upkeep: the categories that reach the current income.
     double GrossMonthlyIncome(const CCountry& country)
     {
-        CFixedPoint fIncome;
-        for (const int iCategory : {CCountryLedger::_INCOME_TAX_, CCountryLedger::_INCOME_TRADE_, CCountryLedger::_INCOME_MANUFACTORY_,
-                                    CCountryLedger::_INCOME_GOLD_, CCountryLedger::_INCOME_PRODUCTION_, CCountryLedger::_INCOME_VASSAL_,
-                                    CCountryLedger::_INCOME_EXPORT_DUTIES_, CCountryLedger::_INCOME_HARBOUR_FEES_})
-            fIncome += country.GetLedger().GetLastMonthIncome(iCategory);
-        return fIncome.ToDouble();
+        return country.GetLedger().GetLastMonthRegularIncome().ToDouble();
     }
 
     int CountShips(const CCountry& country)
@@ -291,8 +300,9 @@ CDate CCampaignReport::FindSideEmptied(const std::vector<SSideChange>& aChanges)
     return CDate();
 }
 
-CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start,
-                                                                  const CDate& end,
+CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners,
+                                                                  const std::vector<std::vector<SOwnerEntry>>& aaControllers,
+                                                                  const CDate& start, const CDate& end,
                                                                   const std::function<bool(const std::string& sTag)>& isCountry)
 {
     SOwnerChanges changes;
@@ -305,9 +315,11 @@ CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vec
             const std::string& sFrom = aEntries[i - 1]._sOwner;
             if (!(start < entry._date) || end < entry._date || sFrom == entry._sOwner || !isCountry(entry._sOwner))
                 continue;
-            if (sFrom == "REB")
+            // The rebels never own land: they hold it, and a province they held passes on.
+            if (p < aaControllers.size()
+                && OwnerAt(aaControllers[p], CDate::FromTotalDays(entry._date.GetTotalDays() - 1)) == REBELS)
                 ++changes._iFromRebels;
-            else if (isCountry(sFrom) && !IsNewWorld(static_cast<int>(p)))
+            if (isCountry(sFrom) && !IsNewWorld(static_cast<int>(p)))
             {
                 const int iYear = entry._date.GetYear();
                 ++changes._byPeriod[iYear - iYear % SOwnerChanges::PERIOD_YEARS];
@@ -317,6 +329,37 @@ CCampaignReport::SOwnerChanges CCampaignReport::CountOwnerChanges(const std::vec
         }
     }
     return changes;
+}
+
+CCampaignReport::SRebelHolds CCampaignReport::CountRebelHolds(const std::vector<std::vector<SOwnerEntry>>& aaControllers,
+                                                              const CDate& start, const CDate& end)
+{
+    SRebelHolds holds;
+    for (std::size_t p = 0; p < aaControllers.size(); ++p)
+    {
+        const std::vector<SOwnerEntry>& aEntries = aaControllers[p];
+        for (std::size_t i = 0; i < aEntries.size(); ++i)
+        {
+            const SOwnerEntry& entry = aEntries[i];
+            if (entry._sOwner != REBELS || !(start < entry._date) || end < entry._date || (i > 0 && aEntries[i - 1]._sOwner == REBELS))
+                continue;
+            std::size_t iEnd = i + 1;
+            while (iEnd < aEntries.size() && aEntries[iEnd]._sOwner == REBELS)
+                ++iEnd;
+            const double fYears = YearsBetween(entry._date, iEnd < aEntries.size() && aEntries[iEnd]._date < end ? aEntries[iEnd]._date : end);
+            ++holds._iTaken;
+            CDate passes = entry._date;
+            passes.AddYears(SRebelHolds::YEARS_TO_PASS);
+            if (iEnd < aEntries.size() ? !(aEntries[iEnd]._date < passes) : !(end < passes))
+                ++holds._iHeldThreeYears;
+            if (fYears > holds._fLongestYears)
+            {
+                holds._fLongestYears = fYears;
+                holds._iLongestProvince = static_cast<int>(p);
+            }
+        }
+    }
+    return holds;
 }
 
 void CCampaignReport::CountSubUnitChanges(const std::vector<SSubUnitSeen>& aYesterday, const std::vector<SSubUnitSeen>& aToday,
@@ -737,7 +780,8 @@ bool CCampaignReport::Write(const std::string& sPath)
     else
         text << "longest_war_years 0\n";
 
-    const std::vector<std::vector<SOwnerEntry>> aaOwners = GatherOwners(state);
+    const SHolders holders = GatherHolders(state);
+    const std::vector<std::vector<SOwnerEntry>>& aaOwners = holders._aaOwners;
     int iOwnerChanges = 0;
     int iMostChanged = 0;
     int iMostChangedProvince = 0;
@@ -773,7 +817,7 @@ bool CCampaignReport::Write(const std::string& sPath)
          << iWithoutOnLastDay << "\n";
     const CCountryDatabase* pCountries = PeekCountryDatabase();
     std::map<std::string, bool> countryTags;
-    const SOwnerChanges changes = CountOwnerChanges(aaOwners, _start, today,
+    const SOwnerChanges changes = CountOwnerChanges(aaOwners, holders._aaControllers, _start, today,
                                                     [&](const std::string& sTag)
                                                     {
                                                         const auto it = countryTags.find(sTag);
@@ -788,6 +832,9 @@ bool CCampaignReport::Write(const std::string& sPath)
     for (const auto& [iPeriod, iCount] : changes._byPeriod)
         text << " " << iPeriod << "-" << iPeriod + SOwnerChanges::PERIOD_YEARS - 1 << " " << iCount;
     text << " from_" << MID_CAMPAIGN_YEAR << " " << changes._iFrom1650 << "\n";
+    const SRebelHolds rebels = CountRebelHolds(holders._aaControllers, _start, today);
+    text << "rebel_holds " << rebels._iTaken << " held_" << SRebelHolds::YEARS_TO_PASS << "_years " << rebels._iHeldThreeYears
+         << " longest_years " << Fixed(rebels._fLongestYears, 1) << " province " << rebels._iLongestProvince << "\n";
     text << "provinces_from_rebels " << changes._iFromRebels << "\n";
 
     // People, reputation and relations.

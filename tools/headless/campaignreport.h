@@ -26,8 +26,9 @@
 //   later); the attacker and defender of a war are the first of each side in its history;
 // - an owner change between countries passes an Old-World province from one country to
 //   another (rebels, pirates, natives and no owner are none), counted by the 50 years of its
-//   date (1450-1499, 1500-1549, ...); a province passes from rebel hold when its owner entry
-//   follows one of the rebels;
+//   date (1450-1499, 1500-1549, ...); the rebels never own land, they hold it (its controller),
+//   and a province passes from rebel hold when its owner entry names a country and the
+//   rebels held it at the end of the day before;
 // - a regiment or ship is built when an id of an order (a run-time id) first appears under a
 //   country; one with any other id is raised (by an event, the starting army of a country
 //   that rises, rebels, natives); one is disbanded when it leaves every country while its
@@ -92,7 +93,17 @@ public:
         static constexpr int PERIOD_YEARS = 50;
         std::map<int, int> _byPeriod;   // Old-World changes between countries, by the first year of their 50
         int _iFrom1650 = 0;             // of those, dated 1650 or later
-        int _iFromRebels = 0;           // provinces passing from the rebels to a country
+        int _iFromRebels = 0;           // provinces passing from rebel hold to a country
+    };
+    // The provinces the rebels took: each controller entry of theirs is one hold, which lasts
+    // up to the next controller entry or the end.
+    struct SRebelHolds
+    {
+        static constexpr int YEARS_TO_PASS = 3;
+        int _iTaken = 0;
+        int _iHeldThreeYears = 0;       // of those, held for YEARS_TO_PASS years or more
+        double _fLongestYears = 0.0;
+        int _iLongestProvince = 0;
     };
     // A regiment or ship as one day's walk finds it.
     struct SSubUnitSeen
@@ -138,9 +149,13 @@ public:
     // when none does.
     static CDate FindSideEmptied(const std::vector<SSideChange>& aChanges);
     // The owner entries dated after the start, up to the end; a country is a tag the test
-    // answers for.
-    static SOwnerChanges CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners, const CDate& start, const CDate& end,
-                                           const std::function<bool(const std::string& sTag)>& isCountry);
+    // answers for. The controller entries (in the owner entries' form) tell the rebels' hold:
+    // a province passes from it when the rebels held it at the end of the day before.
+    static SOwnerChanges CountOwnerChanges(const std::vector<std::vector<SOwnerEntry>>& aaOwners,
+                                           const std::vector<std::vector<SOwnerEntry>>& aaControllers, const CDate& start,
+                                           const CDate& end, const std::function<bool(const std::string& sTag)>& isCountry);
+    // The rebels' holds begun after the start, up to the end, from the controller entries.
+    static SRebelHolds CountRebelHolds(const std::vector<std::vector<SOwnerEntry>>& aaControllers, const CDate& start, const CDate& end);
     // Yesterday's walk against today's (both sorted by id): what appeared counts as built,
     // what went as disbanded or lost. bExists answers whether a country index still exists;
     // bComputer whether a computer player leads it.
