@@ -95,9 +95,8 @@ bool CGlTexture::MakeGl()
     {
         glGenTextures(1, &_iDrawn);
         glBindTexture(GL_TEXTURE_2D, _iDrawn);
-        const std::vector<std::uint32_t> aRows = FlippedTexels();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                     aRows.data());
+        // A new texture's copy is all zeros: the same either way up.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, iWidth, iHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GetTexels());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, 0);

@@ -93,7 +93,6 @@ public:
     bool HasHardwareTnL() const;
     bool IsBuggyAti() const;
     bool HasInstancing() const;
-    bool IsSoftwareRenderer() const;
 
     void SetResolution(const CIntPair& size);
     CIntPair GetResolution() const;
@@ -149,7 +148,6 @@ inline std::int32_t CGraphicsSettings::GetMaxAnisotropy() const { return _iMaxAn
 inline bool CGraphicsSettings::HasHardwareTnL() const { return _bHardwareTnL; }
 inline bool CGraphicsSettings::IsBuggyAti() const { return _bBuggyAti; }
 inline bool CGraphicsSettings::HasInstancing() const { return _bInstancing; }
-inline bool CGraphicsSettings::IsSoftwareRenderer() const { return _bSoftwareRenderer; }
 inline void CGraphicsSettings::SetResolution(const CIntPair& size) { _size = size; }
 inline CIntPair CGraphicsSettings::GetResolution() const { return _size; }
 inline void CGraphicsSettings::SetRefreshRate(std::int32_t iRate) { _iRefreshRate = iRate; }

@@ -211,7 +211,8 @@ void CAIPlayer::ChooseAdvisor()
         return;
     CAdvisorPoolGroup* pGroup = GetGameState().GetAdvisorPool().GetGroupFor(_tag);
     const CCountryLedger& ledger = pCountry->GetLedger();
-    if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), ledger.GetLastMonthRegularIncome()))
+    const CFixedPoint fIncome = ledger.GetLastMonthRegularIncome();
+    if (pGroup == nullptr || !AIDomestic::CourtAllowsHiring(ledger.GetLastMonthExpense(17), fIncome))
         return;
     const CAIWorth weighted(*pCountry, this, WorthKinds());
     auto worth = [&weighted](const CAdvisor& advisor) { return advisor.GetType() != nullptr ? ToWorth(weighted.Of(*advisor.GetType())) : 0.0f; };
@@ -245,7 +246,7 @@ void CAIPlayer::ChooseAdvisor()
     const std::vector<CAdvisor*>& apHired = pCountry->GetAdvisors();
     if (choice._iSeat >= 0 && static_cast<std::size_t>(choice._iSeat) < apHired.size() && apHired[static_cast<std::size_t>(choice._iSeat)] != nullptr)
         fCourt -= apHired[static_cast<std::size_t>(choice._iSeat)]->GetYearlyCost(_tag);
-    if (AIDomestic::CourtAllowsHiring(fCourt, ledger.GetLastMonthRegularIncome()))
+    if (AIDomestic::CourtAllowsHiring(fCourt, fIncome))
         PostAICommand(new CChangeAdvisorCommand(_tag, apCandidates[static_cast<std::size_t>(choice._iCandidate)], choice._iSeat));
 }
 

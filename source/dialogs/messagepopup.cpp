@@ -231,7 +231,6 @@ void CMessagePopup::Place()
     if (pWindow == nullptr || g_pGraphics == nullptr)
         return;
     const CIntPair screen = g_pGraphics->GetScreenSize();
-    const CIntPair& at = placed;
     // The laid-out size: the background was drawn at the popup's grown height.
     const CPoint16 size = pWindow->GetBackground() != nullptr ? pWindow->GetBackground()->GetSize() : pWindow->GetWindowSize();
     const auto Shift = [](int iAt, int iSize, int iScreen) {
@@ -239,8 +238,8 @@ void CMessagePopup::Place()
             return iScreen - 10 - iSize - iAt;
         return iAt < 0 ? 10 - iAt : 0;
     };
-    const int iDx = Shift(at.x, size.x, screen.x);
-    const int iDy = Shift(at.y, size.y, screen.y);
+    const int iDx = Shift(placed.x, size.x, screen.x);
+    const int iDy = Shift(placed.y, size.y, screen.y);
     if (iDx != 0 || iDy != 0)
         SetPosition(CIntPair(placed.x + iDx, placed.y + iDy));
 }

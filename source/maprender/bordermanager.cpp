@@ -667,9 +667,9 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
                                                              u3 - static_cast<float>(halfW - left) / fTW, u3};
     }
     const std::int32_t iSamples = _graphics.GetPresentParameters()._iMultiSampleType;
-    if (_bQuadsStale || !(window == _quadsWindow) || iSamples != _iQuadsSamples)
+    if (_bQuadsStale || window != _quadsWindow || iSamples != _iQuadsSamples)
     {
-        BuildQuads(window);
+        BuildQuads(window, iSamples);
         _quadsWindow = window;
         _iQuadsSamples = iSamples;
         _bQuadsStale = false;
@@ -707,20 +707,6 @@ void CBorderManager::Draw(CMapCamera& mapCamera, CRenderView& view)
     pDevice->SetRenderState(_RS_ALPHABLENDENABLE_, 0);
 }
 
-bool CBorderManager::SWindow::operator==(const SWindow& other) const
-{
-    if (_z0 != other._z0 || _z1 != other._z1 || _v0 != other._v0 || _v1 != other._v1 || _iPieces != other._iPieces)
-        return false;
-    for (std::int32_t p = 0; p < _iPieces; ++p)
-    {
-        const SPiece& a = _aPieces[p];
-        const SPiece& b = other._aPieces[p];
-        if (a._x0 != b._x0 || a._x1 != b._x1 || a._u0 != b._u0 || a._u1 != b._u1)
-            return false;
-    }
-    return true;
-}
-
 void CBorderManager::AppendQuad(float x0, float x1, float z0, float z1, const SWindow& window, const SWindow::SPiece& piece)
 {
     const float fTW = static_cast<float>(_TEXTURE_WIDTH_);
@@ -744,13 +730,13 @@ void CBorderManager::AppendWindowQuads(const SWindow& window)
     }
 }
 
-void CBorderManager::BuildQuads(const SWindow& window)
+void CBorderManager::BuildQuads(const SWindow& window, std::int32_t iSamples)
 {
     _aQuadVertices.clear();
     _iLastQuads = 0;
     // On a multisampled back buffer a rectangle's edge covers only its own samples of an
     // edge pixel, where the view's quad gives every sample the colour of the pixel's middle.
-    if (_graphics.GetPresentParameters()._iMultiSampleType >= 2)
+    if (iSamples >= 2)
     {
         AppendWindowQuads(window);
         return;

@@ -101,17 +101,19 @@ private:
         struct SPiece
         {
             float _x0, _x1, _u0, _u1;
+
+            bool operator==(const SPiece& other) const = default;
         };
         float _z0 = 0.0f, _z1 = 0.0f, _v0 = 0.0f, _v1 = 0.0f;
         SPiece _aPieces[2] = {};
         std::int32_t _iPieces = 0;
 
-        bool operator==(const SWindow& other) const;
+        bool operator==(const SWindow& other) const = default;
     };
 
     void CreateTexture();
-    // The rectangles of this frame into _aQuadVertices.
-    void BuildQuads(const SWindow& window);
+    // The rectangles of this frame into _aQuadVertices, for a back buffer of that many samples.
+    void BuildQuads(const SWindow& window, std::int32_t iSamples);
     void AppendQuad(float x0, float x1, float z0, float z1, const SWindow& window, const SWindow::SPiece& piece);
     // The view's quad, one a piece.
     void AppendWindowQuads(const SWindow& window);

@@ -183,8 +183,7 @@ void CProvince::ChangeOwner(const CCountryTag& tag, const CDate& date, bool bGam
     const CCountryTag oldOwner = _owner;
     // A country without land that gets this province in play rises again (from rebels, a
     // peace or an event): its levels are still those of the year it fell.
-    const auto IsRealCountry = [](const CCountryTag& country)
-    { return country.NamesCountry() && !country.IsRebels() && !country.IsNatives() && !country.IsPirates(); };
+    const auto IsRealCountry = [](const CCountryTag& country) { return country.NamesCountry() && !IsOutlaw(country); };
     CCountry* pRising = bGame && IsRealCountry(tag) ? PeekCountry(tag) : nullptr;
     const CCountry* pFrom = pRising != nullptr && !pRising->Exists() && IsRealCountry(oldOwner) ? PeekCountry(oldOwner) : nullptr;
     SetController(tag, date, bGame);

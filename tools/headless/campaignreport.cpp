@@ -56,6 +56,19 @@ namespace
         return static_cast<double>(to.GetTotalDays() - from.GetTotalDays()) / 365.0;
     }
 
+    // The counted countries that hold land, in the database's order.
+    std::vector<const CCountry*> CountriesWithLand(const CGameState& state)
+    {
+        std::vector<const CCountry*> apLanded;
+        for (int i = 0; i < state.GetCountryCount(); ++i)
+        {
+            const CCountry* pCountry = state.GetCountry(i);
+            if (IsCounted(pCountry) && pCountry->Exists())
+                apLanded.push_back(pCountry);
+        }
+        return apLanded;
+    }
+
     // A root entry answers with its own date, the entries of a dated block with the block's;
     // deeper blocks take the date of the block below the root.
     void CollectHolders(const CHistoryBlock& node, const CDate& date, std::vector<CCampaignReport::SOwnerEntry>& aOwners,
@@ -444,13 +457,7 @@ void CCampaignReport::WatchSubUnits()
 std::string CCampaignReport::DescribeCountries(const char* pWhen)
 {
     const CGameState& state = GetGameState();
-    std::vector<const CCountry*> apLanded;
-    for (int i = 0; i < state.GetCountryCount(); ++i)
-    {
-        const CCountry* pCountry = state.GetCountry(i);
-        if (IsCounted(pCountry) && pCountry->Exists())
-            apLanded.push_back(pCountry);
-    }
+    const std::vector<const CCountry*> apLanded = CountriesWithLand(state);
     std::ostringstream text;
     if (const CTechnologyDatabase* pTechnology = GetTechnologyDatabase())
     {
@@ -642,13 +649,7 @@ bool CCampaignReport::Write(const std::string& sPath)
     text << "# Campaign report, " << _start.ToString().CStr() << " to " << today.ToString().CStr() << "\n";
 
     // Technology of the countries with land.
-    std::vector<const CCountry*> apLanded;
-    for (int i = 0; i < state.GetCountryCount(); ++i)
-    {
-        const CCountry* pCountry = state.GetCountry(i);
-        if (IsCounted(pCountry) && pCountry->Exists())
-            apLanded.push_back(pCountry);
-    }
+    const std::vector<const CCountry*> apLanded = CountriesWithLand(state);
     text << "countries_with_land " << apLanded.size() << "\n";
     if (const CTechnologyDatabase* pTechnology = GetTechnologyDatabase())
     {
