@@ -7,6 +7,16 @@
 
 #include "platform/glrenderdevice.h"
 
+namespace
+{
+    // A framebuffer's rows run from the bottom, the memory copy's from the top.
+    void FlipRows(const std::uint32_t* pFrom, std::uint32_t* pTo, std::uint32_t iWidth, std::uint32_t iHeight)
+    {
+        for (std::uint32_t y = 0; y < iHeight; ++y)
+            std::copy_n(pFrom + static_cast<std::size_t>(iHeight - 1 - y) * iWidth, iWidth, pTo + static_cast<std::size_t>(y) * iWidth);
+    }
+}
+
 CGlTexture::CGlTexture(CGlRenderDevice* pDevice, ETextureKind eKind, std::uint32_t iWidth, std::uint32_t iHeight,
                        std::uint32_t iDepth, std::uint32_t iLevels, ETextureFormat eFormat)
     : CDeviceTexture(eKind, iWidth, iHeight, iDepth, iLevels, eFormat),
@@ -119,11 +129,8 @@ bool CGlTexture::MakeGl()
 
 std::vector<std::uint32_t> CGlTexture::FlippedTexels() const
 {
-    const std::uint32_t* pTexels = GetTexels();
     std::vector<std::uint32_t> aRows(static_cast<std::size_t>(GetWidth()) * GetHeight());
-    for (std::uint32_t y = 0; y < GetHeight(); ++y)
-        std::copy_n(pTexels + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
-                    aRows.data() + static_cast<std::size_t>(y) * GetWidth());
+    FlipRows(GetTexels(), aRows.data(), GetWidth(), GetHeight());
     return aRows;
 }
 
@@ -187,10 +194,7 @@ void CGlTexture::Download(std::uint32_t* pTexels)
     glReadPixels(0, 0, static_cast<GLsizei>(GetWidth()), static_cast<GLsizei>(GetHeight()), GL_BGRA,
                  GL_UNSIGNED_INT_8_8_8_8_REV, aRows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(iBound));
-    // GL's rows come from the bottom.
-    for (std::uint32_t y = 0; y < GetHeight(); ++y)
-        std::copy_n(aRows.data() + static_cast<std::size_t>(GetHeight() - 1 - y) * GetWidth(), GetWidth(),
-                    pTexels + static_cast<std::size_t>(y) * GetWidth());
+    FlipRows(aRows.data(), pTexels, GetWidth(), GetHeight());
 }
 
 void CGlTexture::FreeGl()

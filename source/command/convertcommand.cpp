@@ -76,9 +76,6 @@ void CConvertCommand::Execute()
         {
             if (std::shared_ptr<CDiplomaticAgreement> pAlliance = pRelation->GetAlliance())
                 state.GetDiplomacy().EndAgreement(pAlliance.get(), false);
-            // A union stands on its alliance: it ends with it.
-            if (pRelation->IsUnion())
-                state.GetDiplomacy().EndAgreement(pRelation->GetSubjectAgreement().get(), false);
         }
     }
 

@@ -87,13 +87,8 @@ namespace DiplomacySupport
     {
         const CCountry* pA = Find(a);
         const CRelation* pRelation = pA != nullptr && Find(b) != nullptr ? pA->GetRelation(b) : nullptr;
-        if (pRelation == nullptr || pRelation->GetAlliance() == nullptr)
-            return;
-        EndAgreement(pRelation->GetAlliance().get());
-        // A union stands on its alliance: a refused call to arms, or a partner made another's
-        // vassal, ends both.
-        if (pRelation->IsUnion())
-            EndAgreement(pRelation->GetSubjectAgreement().get());
+        if (pRelation != nullptr)
+            EndAgreement(pRelation->GetAlliance().get());
     }
 
     void WithdrawAccess(const CCountryTag& a, const CCountryTag& b)

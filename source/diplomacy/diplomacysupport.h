@@ -37,7 +37,7 @@ namespace DiplomacySupport
                       const CCountryTag& actor, const CCountryTag& recipient, bool bOtherAtRecipient = false);
     // The agreement ends in one step: out of the relation records and the relations list.
     void EndAgreement(CDiplomaticAgreement* pAgreement);
-    // The alliance between the two, when there is one, ends, and a union between them with it.
+    // The alliance between the two, when there is one, ends (and a union between them with it).
     void EndAlliance(const CCountryTag& a, const CCountryTag& b);
     // Military access is withdrawn both ways.
     void WithdrawAccess(const CCountryTag& a, const CCountryTag& b);

@@ -308,8 +308,8 @@ void CRequestPeaceAction::Accept()
             const CRelation& towardsB = *pOther->GetRelation(b);
             if (towardsB.IsOverlord())
                 EndAgreement(towardsB.GetSubjectAgreement().get());
-            // A union goes with its alliance.
-            EndAlliance(countries.GetTag(i), b);
+            if (towardsB.HasAlliance())
+                EndAgreement(towardsB.GetAlliance().get());
         }
     }
 

@@ -120,6 +120,21 @@ void CDiplomacy::EndAgreement(CDiplomaticAgreement* pAgreement, bool bHistory)
     const std::shared_ptr<CDiplomaticAgreement> pKept = pAgreement->shared_from_this();
     pKept->Deactivate();
     RemoveRelation(pKept.get(), bHistory);
+    // A union stands on its alliance (a loaded game reports one without it as an error): it
+    // ends with it, however the alliance ends.
+    if (pKept->GetType() != _KEYWORD_ALLIANCE_)
+        return;
+    const CCountryTag a = pKept->GetFirst();
+    const CCountryTag b = pKept->GetSecond();
+    const auto IsTheirUnion = [&a, &b](const std::shared_ptr<CDiplomaticAgreement>& p)
+    {
+        const int iFirst = p->GetFirst().GetIndex();
+        const int iSecond = p->GetSecond().GetIndex();
+        return p->GetType() == _KEYWORD_UNION_ && ((iFirst == a.GetIndex() && iSecond == b.GetIndex())
+                                                   || (iFirst == b.GetIndex() && iSecond == a.GetIndex()));
+    };
+    if (const auto* pUnion = _lRelations.FindIf(IsTheirUnion))
+        EndAgreement(pUnion->GetValue().get(), bHistory);
 }
 
 bool CDiplomacy::Contains(const CDiplomaticAgreement* pAgreement) const

@@ -54,7 +54,8 @@ public:
     void RemoveAgreement(CDiplomaticAgreement* pAgreement) override;
     // An agreement's end in one step: unlinked from the relation records, out of the list
     // (with the history flag, recorded) and let go, so that it is freed unless a history
-    // entry still holds it. Null, or an agreement not in the list, changes nothing.
+    // entry still holds it. An alliance takes a union between the same two with it. Null, or
+    // an agreement not in the list, changes nothing.
     void EndAgreement(CDiplomaticAgreement* pAgreement, bool bHistory);
     bool Contains(const CDiplomaticAgreement* pAgreement) const;
     const CList<std::shared_ptr<CDiplomaticAgreement>>& GetRelations() const { return _lRelations; }
