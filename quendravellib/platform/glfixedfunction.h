@@ -1,4 +1,4 @@
-// CGlFixedFunction: the one GLSL program that does the fixed-function drawing of the render
+// CGlFixedFunction: the GLSL programs that do the fixed-function drawing of the render
 // device on OpenGL 3.3 core: transforms (or vertices already in screen pixels), the device's
 // clip conventions (depth 0..1, pixel centres on whole pixels), up to eight fixed lights
 // with the material, four texture stages with their combiners and coordinate transforms

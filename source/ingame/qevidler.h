@@ -581,6 +581,10 @@ private:
     void UpdateCursor();
     void UpdatePauseDisplay();
     void UpdateMusic();
+    // The device is usable again after a loss or a reset: the cursor shown anew, the camera's
+    // scroll lock as it was before the loss and the wheel given back to it; after a loss the
+    // sound effects and the terrain loops too.
+    void OnDeviceBack();
     // The map position under the screen point, false off the map.
     bool ScreenToMap(float fX, float fY, float afPoint[3]) const;
     // The left button went down on the map and the pointer is a map unit or more from there.
@@ -636,6 +640,7 @@ private:
     bool _bResignRequested = false;
     bool _bMessageLogToggledThisFrame = false;
     bool _bDeviceWasOk = true;
+    bool _bSavedCameraFlag = false;        // the camera's scroll lock when the device was lost
     bool _bInitDone = false;
     float _fLastFrameTime = -1.0f;
     float _fLastClockTime = 0.0f;

@@ -86,6 +86,13 @@ void CQevIdler::Update()
     // The side windows, the unit panels, the battle and siege windows.
     UpdateSelectionWindows();
 
+    // A reset the graphics completed, after a loss or at the console's display change.
+    if (_pGraphics != nullptr && _pGraphics->WasDeviceReset())
+    {
+        _pGraphics->SetDeviceWasReset(false);
+        OnDeviceBack();
+    }
+
     // What the model changed, the map shows.
     OnFrameStep(_STEP_CHANGES_);
     if (_nChangeMask != 0)
@@ -335,6 +342,13 @@ void CQevIdler::Render()
             GetMusicPlayer()->TogglePause();
             if (CSoundSystem* pSound = GetSoundSystem())
                 pSound->SetEnabled(false);
+            // The map stands still until the device is back; the zoom request keeps the wheel out.
+            if (_pCamera != nullptr)
+            {
+                _bSavedCameraFlag = _pCamera->IsScrollLocked();
+                _pCamera->SetScrollLock(true);
+                _pCamera->RequestZoom(1.0f);
+            }
         }
         _bDeviceWasOk = false;
     }
@@ -359,11 +373,31 @@ void CQevIdler::Render()
         _pGraphics->RenderOverlay(false);
         _pGraphics->EndFrame();
         _pGraphics->Present();
-        // The loops the reset silenced start again.
-        if (!_bDeviceWasOk && _bAmbienceStarted)
-            _pTerrainAmbience->Start();
-        _bDeviceWasOk = true;
+        // A device back without a reset reports none: drawn again, it is back all the same.
+        if (!_bDeviceWasOk)
+            OnDeviceBack();
     }
     // Timed objects end on time also in frames that were not drawn.
     _pGraphics->UpdateTimedObjects();
+}
+
+void CQevIdler::OnDeviceBack()
+{
+    if (_pMouse != nullptr)
+        _pMouse->SetCursor(_pMouse->GetCursor());
+    if (_pCamera != nullptr)
+    {
+        _pCamera->SetScrollLock(_bSavedCameraFlag);
+        _pCamera->RequestZoom(-1.0f);
+    }
+    // The loss switched the effects off and silenced the loops; a reset without a loss (the
+    // console's display change) left them as they were.
+    if (!_bDeviceWasOk)
+    {
+        if (CSoundSystem* pSound = GetSoundSystem())
+            pSound->SetEnabled(true);
+        if (_bAmbienceStarted)
+            _pTerrainAmbience->Start();
+    }
+    _bDeviceWasOk = true;
 }

@@ -32,6 +32,7 @@
 #include "foundation/string.h"
 #include "map/intpoint.h"
 #include "maprender/mapblock.h"
+#include "maprender/primitivebatch.h"
 #include "render/deviceresource.h"
 #include "render/matrix4.h"
 #include "render/vector2.h"
@@ -109,15 +110,6 @@ public:
         _BORDER_DIAGONAL_HARD_,
         _BORDER_TEXTURE_COUNT_
     };
-    // A skirt record: a coast pixel, the kind of its skirt (0-3 sides right, left, below,
-    // above; 4-7 diagonals down-right, down-left, up-right, up-left) and its province.
-    struct SSkirtRecord
-    {
-        CIntPoint _pixel;
-        std::int32_t _iType;
-        std::int32_t _iProvinceId;
-    };
-
     // The scenes are the graphical map's; the manager keeps them as its first to fifth scene
     // in the order 1, 4, 2, 3, 5 and makes the province objects in the fifth.
     CProvinceManager(CGraphics& graphics, CMapLogic& map, CScene* pScene1, CScene* pScene2, CScene* pScene3,
@@ -249,7 +241,10 @@ public:
     std::int32_t GetBlockCount() const;
     const CMapBlock& GetBlock(std::int32_t iIndex) const;
     const std::vector<std::int32_t>& GetVisibleBlocks() const;
-    const std::vector<SSkirtRecord>& GetSkirtRecords(std::int32_t iBlock) const;
+    // The block's skirt pieces: a coast pixel, the kind of its skirt (0-3 quads of the sides
+    // right, left, below, above; 4-7 triangles of the diagonals down-right, down-left,
+    // up-right, up-left) and its province; the batch's counts size the skirt's buffers.
+    const CPrimitiveBatch& GetSkirtBatch(std::int32_t iBlock) const;
     CShoreRenderer* GetShoreRenderer() const;
     CBorderManager* GetBorderManager() const;
     CRiverRenderer* GetRiverRenderer() const;
@@ -325,7 +320,7 @@ private:
                           std::uint32_t& iFarIndexCount, CMapBlock::STerrainVertex* pVertices,
                           std::uint32_t& iVertexCount, std::vector<SProvinceSlot>& aSlots,
                           std::vector<std::uint32_t>& aiCoastal) const;
-    void BuildSkirt(CMapBlock& block, const CIntPoint& centre, const std::vector<SSkirtRecord>& aRecords) const;
+    void BuildSkirt(CMapBlock& block, const CIntPoint& centre, const CPrimitiveBatch& skirts) const;
     void LoadMapObjectModels();
     // Map queries with the east-west wrap; rows off the map are water with no terrain.
     const CTerrain* TerrainAt(std::int32_t iX, std::int32_t iY) const;
@@ -403,7 +398,7 @@ private:
     std::int32_t _iBlocksAcross;
     std::int32_t _iBlocksDown;
     std::vector<std::unique_ptr<CMapBlock>> _apBlocks;
-    std::vector<std::vector<SSkirtRecord>> _aaSkirtRecords;   // per block, while and after it is built
+    std::vector<CPrimitiveBatch> _aSkirtBatches;   // per block, while and after it is built
     // While the blocks are built: the terrain bitmap and its indices' terrains, and per pixel
     // whether its province is a sea zone.
     const CBitmap* _pTerrainBitmap;             // the map logic's

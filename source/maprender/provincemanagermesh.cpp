@@ -263,7 +263,7 @@ void CProvinceManager::CreateBlocks()
 
     const std::int32_t iBlocks = _iBlocksAcross * _iBlocksDown;
     _apBlocks.clear();
-    _aaSkirtRecords.assign(static_cast<std::size_t>(iBlocks), {});
+    _aSkirtBatches.assign(static_cast<std::size_t>(iBlocks), CPrimitiveBatch());
     std::vector<std::vector<CProvinceGfx*>> aaRecords(static_cast<std::size_t>(iBlocks));
     for (std::size_t i = 0; i < static_cast<std::size_t>(iBlocks); ++i)
     {
@@ -414,7 +414,7 @@ void CProvinceManager::BuildBlock(std::int32_t iBlock, std::vector<CProvinceGfx*
             block._coastalIndices.UnlockIndices();
         }
     }
-    BuildSkirt(block, centre, _aaSkirtRecords[static_cast<std::size_t>(iBlock)]);
+    BuildSkirt(block, centre, _aSkirtBatches[static_cast<std::size_t>(iBlock)]);
 }
 
 void CProvinceManager::ClassifyPixel(const CIntPoint& pixel, std::vector<SPatch>& aPatches) const
@@ -474,8 +474,8 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
     if (!W(x + 1, y) && !W(x - 1, y) && !W(x, y + 1) && !W(x, y - 1) && !W(x - 1, y - 1) && !W(x + 1, y - 1)
         && !W(x - 1, y + 1) && !W(x + 1, y + 1))
         return false;
-    std::vector<SSkirtRecord>& aRecords = _aaSkirtRecords[static_cast<std::size_t>(iBlock)];
-    const std::size_t iBefore = aRecords.size();
+    CPrimitiveBatch& skirts = _aSkirtBatches[static_cast<std::size_t>(iBlock)];
+    const std::size_t iBefore = skirts.GetPrimitives().size();
     const auto H = [this](std::int32_t iX, std::int32_t iY) { return Clamped(GetHeightAt(iX, iY)); };
     const auto addPiece = [&](std::int32_t iX, std::int32_t iY, std::int32_t iType, float fLX, float fLZ, float fRX,
                               float fRZ) {
@@ -504,7 +504,7 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
         const std::int32_t iNY = y + side.ny;
         if (!W(iNX, iNY))
             continue;
-        aRecords.push_back(SSkirtRecord{pixel, side.iSkirt, iProvinceId});
+        skirts.Add(CPrimitiveBatch::SPrimitive{x, y, side.iSkirt, iProvinceId});
         float fLX = side.hL * side.nx, fLZ = side.hL * side.ny;
         float fRX = side.hR * side.nx, fRZ = side.hR * side.ny;
         const bool bNL = W(iNX + side.lx, iNY + side.ly);
@@ -575,7 +575,7 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
         const float fZ = diagonal.h * diagonal.dy;
         if (bSide1 && bSide2)
         {
-            aRecords.push_back(SSkirtRecord{pixel, diagonal.iSkirt, iProvinceId});
+            skirts.Add(CPrimitiveBatch::SPrimitive{x, y, diagonal.iSkirt, iProvinceId});
             const bool bA = W(x + diagonal.a[0], y + diagonal.a[1]) && W(x + diagonal.a[2], y + diagonal.a[3]);
             const bool bB = W(x + diagonal.b[0], y + diagonal.b[1]) && W(x + diagonal.b[2], y + diagonal.b[3]);
             if (!bA && !bB)
@@ -597,7 +597,7 @@ bool CProvinceManager::AddCoast(std::int32_t iBlock, const CIntPoint& pixel, std
                      fR * diagonal.dy);
         }
     }
-    return aRecords.size() > iBefore;
+    return skirts.GetPrimitives().size() > iBefore;
 }
 
 bool CProvinceManager::IsCoastalPixel(std::int32_t iX, std::int32_t iY) const
@@ -726,28 +726,22 @@ void CProvinceManager::FillTerrainPatch(const SPatch& patch, const CIntPoint& ce
     }
 }
 
-void CProvinceManager::BuildSkirt(CMapBlock& block, const CIntPoint& centre,
-                                  const std::vector<SSkirtRecord>& aRecords) const
+void CProvinceManager::BuildSkirt(CMapBlock& block, const CIntPoint& centre, const CPrimitiveBatch& skirts) const
 {
-    if (aRecords.empty())
+    if (skirts.GetPrimitives().empty())
         return;
-    std::uint32_t iVertices = 0;
-    std::uint32_t iIndices = 0;
-    for (const SSkirtRecord& record : aRecords)
-    {
-        iVertices += record._iType < 4 ? 4 : 3;
-        iIndices += record._iType < 4 ? 6 : 3;
-    }
+    const std::uint32_t iVertices = skirts.GetVertexCount();
+    const std::uint32_t iIndices = skirts.GetIndexCount();
     std::vector<CMapBlock::SSkirtVertex> aVertices;
     std::vector<std::uint32_t> aiIndices;
     aVertices.reserve(iVertices);
     aiIndices.reserve(iIndices);
-    for (const SSkirtRecord& record : aRecords)
+    for (const CPrimitiveBatch::SPrimitive& record : skirts.GetPrimitives())
     {
-        const std::int32_t x = record._pixel.x;
-        const std::int32_t y = record._pixel.y;
+        const std::int32_t x = record.x;
+        const std::int32_t y = record.y;
         float fU = 0.0f, fV = 0.0f;
-        GetProvinceTexel(record._iProvinceId, _pColorLayers->GetRows(), fU, fV);
+        GetProvinceTexel(record.iValue, _pColorLayers->GetRows(), fU, fV);
         // A corner on the coast takes the grid point's height and normal; one out at sea
         // lies 2.1 below the sea with a normal tilted outwards.
         struct SCorner
@@ -762,7 +756,7 @@ void CProvinceManager::BuildSkirt(CMapBlock& block, const CIntPoint& centre,
         };
         const auto sea = [&](float fX, float fZ, float fNX, float fNZ) { return SCorner{fX, fZ, SEA, 0, fNX, 1, fNZ}; };
         std::vector<SCorner> aCorners;
-        switch (record._iType)
+        switch (record.iKind)
         {
         case _SKIRT_RIGHT_:
             aCorners = {coast(0.5f, -0.5f, x, y - 1), coast(0.5f, 0.5f, x, y), sea(3, 0.5f, 2, 0), sea(3, -0.5f, 2, 0)};
@@ -830,9 +824,9 @@ void CProvinceManager::BuildSkirt(CMapBlock& block, const CIntPoint& centre,
     }
 }
 
-const std::vector<CProvinceManager::SSkirtRecord>& CProvinceManager::GetSkirtRecords(std::int32_t iBlock) const
+const CPrimitiveBatch& CProvinceManager::GetSkirtBatch(std::int32_t iBlock) const
 {
-    return _aaSkirtRecords[static_cast<std::size_t>(iBlock)];
+    return _aSkirtBatches[static_cast<std::size_t>(iBlock)];
 }
 
 const CGeometryBuffer* CProvinceManager::GetMapObjectModel(std::int32_t iIndex) const

@@ -674,23 +674,37 @@ TEST_F(AIDiplomat, AnEnemyHeldWholeGivesUpOneProvinceHeldAnywhere)
     EXPECT_EQ(std::vector<int>{9}, pPeace->GetTerms().GetProvinces());
 }
 
-TEST_F(AIDiplomat, AWinnerWithNoLandToTakeFightsOnUntilTheWarHasRunTenYears)
+// Money alone, and then Denmark's claim on Sweden's 2 given up beside it: neither is asked
+// before the war has run eleven whole years (month 132), its first year of wear.
+TEST_F(AIDiplomat, AWinnerWithNoProvinceToTakeFightsOnUntilTheWarHasRunElevenYears)
 {
     UseCountries();
     Country("DAN").AddToTreasury(CFixedPoint(1000));
     StartDatedWar("SWE", "DAN");
     SpawnKing();
     const CDate start = GetGameState().GetDate();
-    for (const auto& [iMonths, bProposal] : {std::pair{24, false}, std::pair{131, false}, std::pair{132, true}})
+    for (const bool bClaim : {false, true})
     {
-        CDate today = start;
-        today.AddMonths(iMonths);
-        GetGameState().SetDate(today);
-        CAIDiplomatAgent agent(_pKing.get());
-        agent.DemandTerms(Tag("DAN"), 30);
-        ASSERT_EQ(bProposal, PeaceOf(agent) != nullptr) << iMonths << " months";
-        if (bProposal)
-            EXPECT_EQ(1000, PeaceOf(agent)->GetTerms().GetTreasury()) << "50 left, within the treasury";
+        if (bClaim)
+        {
+            Province(2).SetBaseTax(CFixedPoint(3), false);
+            Province(2).AddCore(Tag("DAN"), false);
+        }
+        for (const auto& [iMonths, bProposal] : {std::pair{24, false}, std::pair{131, false}, std::pair{132, true}})
+        {
+            CDate today = start;
+            today.AddMonths(iMonths);
+            GetGameState().SetDate(today);
+            CAIDiplomatAgent agent(_pKing.get());
+            agent.DemandTerms(Tag("DAN"), 30);
+            ASSERT_EQ(bProposal, PeaceOf(agent) != nullptr) << iMonths << " months" << (bClaim ? ", the claim too" : "");
+            if (!bProposal)
+                continue;
+            EXPECT_EQ(bClaim, PeaceOf(agent)->GetTerms().HasCore(2));
+            EXPECT_TRUE(PeaceOf(agent)->GetTerms().GetProvinces().empty());
+            if (!bClaim)
+                EXPECT_EQ(1000, PeaceOf(agent)->GetTerms().GetTreasury()) << "50 left, within the treasury";
+        }
     }
 }
 

@@ -11,8 +11,12 @@
 #include "ai/aiplayer.h"
 #include "ai/aitally.h"
 #include "ai/aiworth.h"
+#include "country/advisor.h"
+#include "country/advisorpool.h"
 #include "country/country.h"
+#include "country/countryledger.h"
 #include "database/advisortypedatabase.h"
+#include "database/defines.h"
 #include "database/countrydatabase.h"
 #include "database/governmentdatabase.h"
 #include "database/idea.h"
@@ -21,6 +25,7 @@
 #include "database/modifierkind.h"
 #include "database/modifiervaluation.h"
 #include "database/policysetting.h"
+#include "command/changeadvisorcommand.h"
 #include "command/changeinvestmentcommand.h"
 #include "command/changepreferedunitcommand.h"
 #include "database/technologydatabase.h"
@@ -458,6 +463,83 @@ TEST_F(AIDomesticCountry, EveryNewerEnabledHistoricalUnitTypeIsTakenInListOrderA
     StartWar("war", {"SWE"}, {"DAN"});
     player.UpgradeUnitTypes();
     EXPECT_TRUE(taken().empty());
+}
+
+namespace
+{
+    // Sweden of one province and no court, an advisor of the pay the case gives waiting in the
+    // pool, and last month's books as the case writes them.
+    class AIDomesticCourt : public AITest::CAITest
+    {
+    protected:
+        void SetUp() override
+        {
+            AITest::CAITest::SetUp();
+            LoadTechnologyGroups("western = 1.0");
+            GetAdvisorTypeDatabase()->Load(*Reader("advisortypes.txt", "statesman = { stability_investment = 2 }\n"));
+            // A level of skill costs 10 a month.
+            Reader("defines.txt", "economy = { 10 }\n")->ReadObject(*GetDefines());
+            GetGameState().SetDate(CDate("1460.2.1"));
+            Give(1, "SWE", 4);
+            Country("SWE").SetCapital(1);
+            Country("SWE").SetTechnologyGroup(GetTechnologyDatabase()->FindGroup("western"));
+            SetTreasury("SWE", CFixedPoint(100000));
+        }
+
+        void TearDown() override
+        {
+            GetGameState().GetAdvisorPool().Clear();
+            AITest::CAITest::TearDown();
+            _pAdvisor.reset();
+            ReleaseDefines();
+            ReleaseAdvisorTypeDatabase();
+        }
+
+        // Whether Sweden's computer player hires the waiting advisor of that skill, after a
+        // month of that regular tax, yearly tax and court.
+        bool Hires(int iSkill, int iTax, int iYearlyTax, int iCourt)
+        {
+            GetGameState().GetAdvisorPool().Clear();
+            Posted().DeleteAll();
+            _pAdvisor = std::make_unique<CAdvisor>();
+            _pAdvisor->Set(GetAdvisorTypeDatabase()->Get(1), iSkill, CDate("1440.1.1"), 1);
+            _pAdvisor->AssignNewId();
+            GetGameState().GetAdvisorPool().AddAdvisor(_pAdvisor.get());
+            CCountryLedger& ledger = Country("SWE").GetLedger();
+            ledger.Reset();
+            ledger.AddIncome(CCountryLedger::_INCOME_TAX_, CFixedPoint(iTax));
+            ledger.AddIncome(CCountryLedger::_INCOME_YEARLY_TAX_, CFixedPoint(iYearlyTax));
+            ledger.AddExpense(CCountryLedger::_EXPENSE_COURT_, CFixedPoint(iCourt));
+            ledger.EndMonth();
+            CAIPlayer player(Tag("SWE"));
+            player.ChooseAdvisor();
+            const std::vector<const CChangeAdvisorCommand*> apHired = PostedOf<CChangeAdvisorCommand>();
+            return !apHired.empty();
+        }
+
+        std::unique_ptr<CAdvisor> _pAdvisor;   // the pool does not own him
+    };
+}
+
+TEST_F(AIDomesticCourt, AnAdvisorIsHiredOnlyWhileTheCourtWithHimStaysUnderAFifthOfTheRegularIncome)
+{
+    const struct
+    {
+        const char* _pWhat;
+        int _iSkill;
+        int _iTax;
+        int _iYearlyTax;
+        int _iCourt;
+        bool _bHires;
+    } cases[] = {
+        {"a court of 10 with the newcomer, a fifth of 100 is 20", 1, 100, 0, 0, true},
+        {"his pay of 30 alone takes the court past 20", 3, 100, 0, 0, false},
+        {"with the court of 5 before him, 25 passes 20", 2, 100, 0, 5, false},
+        {"January's yearly tax of 400 beside a monthly 40: the court of 10 is past 8", 1, 40, 400, 10, false},
+        {"nor does it pay for the newcomer: 10 alone is past 8", 1, 40, 400, 0, false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test._bHires, Hires(test._iSkill, test._iTax, test._iYearlyTax, test._iCourt)) << test._pWhat;
 }
 
 namespace

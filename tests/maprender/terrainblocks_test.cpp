@@ -164,11 +164,11 @@ TEST_F(CTerrainBlocksTest, AOnePixelIslandHasEightSkirtsAndItsShorePieces)
     BuildOnLoadedMap();
     const CProvinceManager& manager = Manager();
     std::vector<int> aiSkirts;
-    for (const CProvinceManager::SSkirtRecord& record : manager.GetSkirtRecords(0))
+    for (const CPrimitiveBatch::SPrimitive& record : manager.GetSkirtBatch(0).GetPrimitives())
     {
-        EXPECT_EQ(CIntPoint(3, 3), record._pixel);
-        EXPECT_EQ(1, record._iProvinceId);
-        aiSkirts.push_back(record._iType);
+        EXPECT_EQ(CIntPoint(3, 3), CIntPoint(record.x, record.y));
+        EXPECT_EQ(1, record.iValue);
+        aiSkirts.push_back(record.iKind);
     }
     // Below, above, right, left, then up-left, up-right, down-left, down-right.
     EXPECT_EQ((std::vector<int>{2, 3, 0, 1, 7, 6, 5, 4}), aiSkirts);
@@ -185,10 +185,12 @@ TEST_F(CTerrainBlocksTest, AOnePixelIslandHasEightSkirtsAndItsShorePieces)
     EXPECT_EQ(1.0f, below._afLeft[1]);
     EXPECT_EQ(2.0f, below._afRight[0]);
     EXPECT_EQ(2.0f, below._afRight[1]);
-    // Four quads and four triangles of skirt.
+    // Four quads and four triangles of skirt, in buffers of the sizes the batch counted.
     const CMapBlock& block = manager.GetBlock(0);
     EXPECT_EQ(4u * 4 + 4 * 3, block._skirt.GetVertexCount());
     EXPECT_EQ(36u, Indices(block._skirt).size());
+    EXPECT_EQ(manager.GetSkirtBatch(0).GetVertexCount(), block._skirt.GetVertexCount());
+    EXPECT_EQ(manager.GetSkirtBatch(0).GetIndexCount(), Indices(block._skirt).size());
     // Both sides know they are on the coast; the island's one quad is coastal.
     EXPECT_TRUE(manager.GetProvinceGfx(1)->GetTemplate()->IsCoastalLand());
     EXPECT_TRUE(manager.GetProvinceGfx(2)->GetTemplate()->IsCoastalSea());
@@ -206,8 +208,8 @@ TEST_F(CTerrainBlocksTest, WaterOnlyAcrossADiagonalMakesOneShorePieceAndNoSkirt)
     });
     BuildOnLoadedMap();
     const CProvinceManager& manager = Manager();
-    for (const CProvinceManager::SSkirtRecord& record : manager.GetSkirtRecords(0))
-        EXPECT_NE(CIntPoint(3, 3), record._pixel);
+    for (const CPrimitiveBatch::SPrimitive& record : manager.GetSkirtBatch(0).GetPrimitives())
+        EXPECT_NE(CIntPoint(3, 3), CIntPoint(record.x, record.y));
     std::vector<CShoreRenderer::SPiece> aDownRight;
     for (const CShoreRenderer::SPiece& piece : manager.GetShoreRenderer()->GetPieces(0))
         if (piece._iType == 40 + 5)
@@ -230,7 +232,7 @@ TEST_F(CTerrainBlocksTest, ALakeShoreIsDrawnAndLeavesItsProvinceInland)
     Load();
     ASSERT_FALSE(GetMapLogic()->GetProvinceTemplate(1)->IsCoastalLand());
     BuildOnLoadedMap();
-    EXPECT_FALSE(Manager().GetSkirtRecords(0).empty());
+    EXPECT_FALSE(Manager().GetSkirtBatch(0).GetPrimitives().empty());
     EXPECT_FALSE(Manager().GetShoreRenderer()->GetPieces(0).empty());
     EXPECT_FALSE(Manager().GetProvinceGfx(1)->GetTemplate()->IsCoastalLand());
 }

@@ -66,7 +66,7 @@ TEST_F(CWorldCreationTest, AMapOneHundredWideHasThreeBlocksAcrossTheLastEmpty)
     const CMapBlock& last = manager.GetBlock(2);
     EXPECT_TRUE(last._apRecords.empty());
     EXPECT_TRUE(last._terrainVertices.IsEmpty());
-    EXPECT_TRUE(manager.GetSkirtRecords(2).empty());
+    EXPECT_TRUE(manager.GetSkirtBatch(2).GetPrimitives().empty());
     // The block centres.
     EXPECT_EQ(CVector3(25.0f, 0.0f, 25.0f), manager.GetBlock(0)._matrix.GetTranslation());
     EXPECT_EQ(CVector3(125.0f, 0.0f, 25.0f), last._matrix.GetTranslation());

@@ -350,6 +350,12 @@ TEST_F(InGameLedgerTest, ARowOfTheNationTableCentresOnTheCapitalAndClosesTheLedg
     ASSERT_NE(nullptr, _pIdler->GetProvincePanel());
     ASSERT_NE(nullptr, _pIdler->GetProvincePanel()->GetProvince());
     EXPECT_EQ(pSweden->GetCapitalId(), _pIdler->GetProvincePanel()->GetProvince()->GetId());
+    // The panel keeps its province when it is hidden: at the frame's end it is still shown, its
+    // province the one selection.
+    EXPECT_TRUE(_pIdler->GetProvincePanel()->IsShown());
+    ASSERT_EQ(1, _pIdler->GetSelection()->GetObjects().GetCount());
+    EXPECT_EQ(static_cast<CSelectable*>(GetGameState().GetProvince(pSweden->GetCapitalId())),
+              _pIdler->GetSelection()->GetObjects().GetHead()->GetValue());
 }
 
 TEST_F(InGameLedgerTest, ACentreOfTradeRowSendsOneMerchantThroughTheSessionAndTheLedgerStaysOpen)

@@ -1,10 +1,11 @@
 // Work in progress in a province: the progress of the days, completion on the end date, the
 // hand-over to a new owner, the loss when troops take the province, the save block read back
-// with its ids, and what a military construction raises.
+// with its ids, what a military construction raises, and the pirates' warning.
 #include "province/constructionworld.h"
 
 #include "command/constructbuildingcommand.h"
 #include "country/country.h"
+#include "gamestate/messagetypedatabase.h"
 #include "military/army.h"
 #include "military/regiment.h"
 #include "military/war.h"
@@ -254,4 +255,38 @@ TEST_F(ConstructionLifecycle, TheBuildOrderStartsThePaidWorkForTheOwnerAndOnlyOn
 
     RunDays(60);
     EXPECT_TRUE(Province(1).HasBuilding(Building("temple")));
+}
+
+// Pirates raised beside a province of the local player warn him once, however many of his
+// provinces they border; beside nobody's land they raise no message.
+TEST_F(ConstructionLifecycle, PiratesRaisedBesideThePlayersLandWarnHimOnceAndElsewhereNobody)
+{
+    GetMessageTypeDatabase()->Load(*Reader("messagetypes.txt", "PIRATES = { }\n"));
+    GetMessageTypeDatabase()->Enable();
+    GetGameState().SetScreen(&_screen);
+    GetGameState().SetPlayerTag(Tag("AAA"));
+    // 3 borders both of the player's provinces, 4 only the unowned 3.
+    CProvinceTemplate& between = Attach(3);
+    Border(between, 1);
+    Border(between, 2);
+    Border(Attach(4), 3);
+    const auto warnings = [this]
+    {
+        int iWarnings = 0;
+        for (const std::string& sLine : Lines(_LOG_GAME_))
+            iWarnings += sLine.find("PIRATES") != std::string::npos ? 1 : 0;
+        _pLog->Clear();
+        return iWarnings;
+    };
+    StartRegiment(3, "PIR", 1, CId(4712, 930), CId(4712, 931));
+    StartRegiment(4, "PIR", 2, CId(4712, 940), CId(4712, 941));
+    RunDays(1);
+    EXPECT_NE(nullptr, FindIdObject(CId(4712, 930)));
+    EXPECT_EQ(1, warnings());
+    RunDays(1);
+    EXPECT_NE(nullptr, FindIdObject(CId(4712, 940)));
+    EXPECT_EQ(0, warnings());
+    GetGameState().SetPlayerTag(CCountryTag());
+    GetGameState().SetScreen(nullptr);
+    ReleaseMessageTypeDatabase();
 }

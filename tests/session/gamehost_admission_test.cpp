@@ -99,7 +99,8 @@ namespace
 
     // A browser needs one answer, not thousands: a flood of probes, from a connection that never
     // asked to join or from an admitted machine, gets a few answers a window of updates, keeps
-    // nothing queued for the prober, and the honest client's ticks go on meanwhile.
+    // no more queued for the prober than those answers and a ping, and the honest client's
+    // ticks go on meanwhile.
     TEST_F(CGameHostAdmissionTest, AFloodOfProbesGetsAFewAnswersAWindowAndTheGameGoesOn)
     {
         constexpr int FLOOD = 300;
