@@ -15,10 +15,9 @@
 // is no command (cut, unknown) goes the same way, and nothing else logs a word of it. So do a
 // command that came twice, a message of no known kind and a repeated connection request; a
 // peer not admitted has its unknown messages counted for its connection, summed up as well and
-// when it is dropped or goes. A taken
-// command is stamped with the host's tick before it runs and is relayed, so that what every
-// machine counts from a command's stamp (a pause's countdown) is counted from when the host
-// took it, not from when the sender says it sent it.
+// when it is dropped or goes. A taken command is stamped with the host's tick before it runs
+// and is relayed, so that what every machine counts from a command's stamp (a pause's
+// countdown) is counted from when the host took it, not from when the sender says it sent it.
 //
 // A peer that has not been admitted hears only the answers to its probes (version, kind,
 // game information, rejoin) and at most _PROBE_ANSWERS_ of them in _PROBE_WINDOW_UPDATES_

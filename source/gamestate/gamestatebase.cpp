@@ -71,8 +71,8 @@ namespace
         bool _bCount = false;
     };
 
-    // One tag change still awaiting its player's follow-up, as a save holds it: the tags it
-    // moved from and to.
+    // One tag change of the record that admits a player's follow-up (the player's move to the
+    // new tag), as a save holds it: the tags it moved from and to.
     class CSavedTagMove : public CPersistent
     {
     public:
