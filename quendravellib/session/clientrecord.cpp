@@ -16,19 +16,3 @@ void CClientRecord::AddRecentIdentity(std::uint32_t iIdentity)
     while (_aRecentIdentities.GetCount() > _IDENTITY_LIMIT_)
         _aRecentIdentities.RemoveHead();
 }
-
-bool CClientRecord::CountRefusal()
-{
-    if (++_iRefusals <= _LOGGED_REFUSALS_)
-        return true;
-    if (_iUnloggedRefusals < 0xFFFFFFFFu)
-        ++_iUnloggedRefusals;
-    return false;
-}
-
-std::uint32_t CClientRecord::TakeUnloggedRefusals()
-{
-    const std::uint32_t iCount = _iUnloggedRefusals;
-    _iUnloggedRefusals = 0;
-    return iCount;
-}

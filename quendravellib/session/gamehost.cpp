@@ -299,6 +299,7 @@ void CGameHost::Update(bool)
                 OnConnected(event.peer);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
+                SummariseConnection(SlotOf(event.peer), *event.peer);
                 Depart(event.peer);
                 ReleasePeerData(event.peer);
                 break;
@@ -389,6 +390,7 @@ void CGameHost::DropUnasked(ENetPeer* pPeer, const char* pWhy)
 {
     Log(__FILE__, __LINE__) << "Connection of " << pPeer->address.host << " " << pPeer->address.port << " dropped: "
                             << pWhy << " asked to join" << std::endl;
+    SummariseConnection(SlotOf(pPeer), *pPeer);
     _aConnections[SlotOf(pPeer)] = SConnection();
     enet_peer_disconnect_now(pPeer, 0);
 }
@@ -470,7 +472,8 @@ void CGameHost::HandleMessage(ENetEvent& event)
     CNetMessageHeader header;
     if (!header.Parse(event.packet->data, static_cast<std::uint32_t>(event.packet->dataLength)))
     {
-        Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
+        if (RefuseMessage(*event.peer))
+            Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
         return;
     }
     CSession* pSession = GetSession();
@@ -482,7 +485,8 @@ void CGameHost::HandleMessage(ENetEvent& event)
     case _NET_CONNECT_REQUEST_:
         if (event.peer->data != nullptr)
         {
-            Log(__FILE__, __LINE__) << "Repeated connection request ignored" << std::endl;
+            if (RefuseMessage(*event.peer))
+                Log(__FILE__, __LINE__) << "Repeated connection request ignored" << std::endl;
         }
         else if (pSession->IsBanned(iAddress))
         {
@@ -536,7 +540,8 @@ void CGameHost::HandleMessage(ENetEvent& event)
         break;
     }
     default:
-        Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
+        if (RefuseMessage(*event.peer))
+            Log(__FILE__, __LINE__) << "Unknown message received" << std::endl;
         break;
     }
 }
@@ -561,6 +566,28 @@ bool CGameHost::Refuse(CClientRecord& record)
     return true;
 }
 
+bool CGameHost::RefuseMessage(ENetPeer& peer)
+{
+    const std::uint32_t* pId = static_cast<const std::uint32_t*>(peer.data);
+    if (CClientRecord* pRecord = pId != nullptr ? FindClient(*pId) : nullptr)
+        return Refuse(*pRecord);
+    CCountedLog& refusals = Watch(&peer)._refusals;
+    if (!refusals.Count())
+        return false;
+    if (refusals.IsLastLogged())
+        Log(__FILE__, __LINE__) << "Connection of " << peer.address.host << " " << peer.address.port
+                                << ": further refused messages are only counted" << std::endl;
+    return true;
+}
+
+void CGameHost::SummariseConnection(std::uint32_t iSlot, const ENetPeer& peer)
+{
+    // The slot's watch as it stands: a peer that went has no connection id left to match.
+    if (const std::uint32_t iCount = _aConnections[iSlot]._refusals.TakeUnlogged(); iCount > 0)
+        Log(__FILE__, __LINE__) << "Connection of " << peer.address.host << " " << peer.address.port << ": "
+                                << iCount << " more messages refused" << std::endl;
+}
+
 void CGameHost::SummariseRefusals(CClientRecord& record)
 {
     if (const std::uint32_t iCount = record.TakeUnloggedRefusals(); iCount > 0)
@@ -579,6 +606,7 @@ void CGameHost::SummariseRefusalsNow()
         const std::uint32_t* pId = static_cast<const std::uint32_t*>(pHost->peers[i].data);
         if (CClientRecord* pRecord = pId != nullptr ? FindClient(*pId) : nullptr)
             SummariseRefusals(*pRecord);
+        SummariseConnection(static_cast<std::uint32_t>(i), pHost->peers[i]);
     }
 }
 
@@ -639,7 +667,8 @@ void CGameHost::HandleCommand(ENetEvent& event)
     }
     if (pRecord->HasRecentIdentity(pCommand->GetIdentity()))
     {
-        Log(__FILE__, __LINE__) << "Double received, dropping." << std::endl;
+        if (Refuse(*pRecord))
+            Log(__FILE__, __LINE__) << "Double received, dropping." << std::endl;
         return;
     }
     pRecord->AddRecentIdentity(pCommand->GetIdentity());

@@ -12,10 +12,12 @@
 // is asked only of what the client may send at all. A machine's first refusals are logged one
 // by one, later ones counted and summed up every _REFUSAL_SUMMARY_UPDATES_ updates and when the
 // machine leaves, so that a flood of refused commands cannot fill the log; the reason a packet
-// is no command (cut, unknown) goes the same way, and nothing else logs a word of it. A taken
-// command is stamped with the host's tick before it runs and is relayed, so that what every
-// machine counts from a command's stamp (a pause's countdown) is counted from when the host
-// took it, not from when the sender says it sent it.
+// is no command (cut, unknown) goes the same way, and nothing else logs a word of it. So do a
+// command that came twice, a message of no known kind and a repeated connection request; a
+// peer not admitted has its unknown messages counted for its connection, summed up as well and
+// when it is dropped or goes. A taken command is stamped with the host's tick before it runs
+// and is relayed, so that what every machine counts from a command's stamp (a pause's
+// countdown) is counted from when the host took it, not from when the sender says it sent it.
 //
 // A peer that has not been admitted hears only the answers to its probes (version, kind,
 // game information, rejoin) and at most _PROBE_ANSWERS_ of them in _PROBE_WINDOW_UPDATES_
@@ -41,6 +43,7 @@
 // Main thread only; everything runs in Update and Post.
 #pragma once
 
+#include "foundation/countedlog.h"
 #include "foundation/list.h"
 #include "foundation/string.h"
 #include "session/nettransport.h"
@@ -140,6 +143,7 @@ private:
         std::uint32_t _iProbeWindow = 0;        // the update its probe window began
         std::uint32_t _iProbeAnswers = 0;       // answered in that window
         bool _bProbesDropped = false;           // the log was told once
+        CCountedLog _refusals;                  // its messages refused before it was admitted
     };
 
     void Create(std::uint32_t iAddress, std::uint32_t iPort, std::uint32_t iPeerCount, std::uint32_t iInBandwidth,
@@ -150,6 +154,13 @@ private:
     void HandleCommand(_ENetEvent& event);
     // Counts a refusal of the machine's command: true when it is to be logged.
     bool Refuse(CClientRecord& record);
+    // Counts a refused message (one of no known kind, a repeated connection request) as the
+    // machine's refusal, or, from a peer not admitted, as its connection's: true when it is to
+    // be logged.
+    bool RefuseMessage(_ENetPeer& peer);
+    // Logs how many refused messages of the slot's connection before its admission went
+    // unlogged since the last summary.
+    void SummariseConnection(std::uint32_t iSlot, const _ENetPeer& peer);
     // Logs how many refusals of the machine went unlogged since the last summary.
     void SummariseRefusals(CClientRecord& record);
     // Every machine's summary, once every _REFUSAL_SUMMARY_UPDATES_ updates.

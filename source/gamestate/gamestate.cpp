@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -101,16 +100,33 @@ namespace
         return iHighest;
     }
 
-    // CheckSaveText over the bytes; a damaged save is logged and remembered.
-    bool IsWholeSave(const CByteBuffer& bytes, const CString& sName)
+    void LogDamagedSave(const CString& sName, const CString& sWhy)
     {
-        CString sWhy;
-        if (CheckSaveText(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetSize(), sWhy))
-            return true;
         s_bLastLoadDamaged = true;
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sName << ": damaged save ("
                                                     << sWhy << ")" << std::endl;
-        return false;
+    }
+
+    // CheckSaveText over the bytes; a damaged save is logged and remembered. What follows the
+    // game's closing brace is not read: more than blanks there (a stray '}' that closed the
+    // game early, bytes appended) is named once, with the line where the game ends.
+    bool IsWholeSave(const CByteBuffer& bytes, const CString& sName)
+    {
+        const char* pText = reinterpret_cast<const char*>(bytes.GetData());
+        const std::size_t iSize = bytes.GetSize();
+        CString sWhy;
+        std::size_t iEnd = 0;
+        if (!CheckSaveText(pText, iSize, sWhy, &iEnd))
+        {
+            LogDamagedSave(sName, sWhy);
+            return false;
+        }
+        if (std::all_of(pText + iEnd, pText + iSize, [](char c) { return CTextLexer::IsWhitespace(c); }))
+            return true;
+        const std::size_t iLine = 1 + static_cast<std::size_t>(std::count(pText, pText + iEnd, '\n'));
+        CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << sName << " line " << iLine << ": the game ends here, "
+                                                    << iSize - iEnd << " bytes after it are not read" << std::endl;
+        return true;
     }
 }
 
@@ -122,17 +138,29 @@ bool WasLastLoadDamaged()
 bool CGameState::LoadFile(const CString& sPath)
 {
     s_bLastLoadDamaged = false;
-    // Read whole first: the game running is reset only for a save that is whole.
-    std::ifstream file(CHostPath::ForReading(sPath).CStr(), std::ios::binary);
-    const std::string sText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad() || sText.size() > 0xFFFFFFF0u)
+    // Read whole first: the game running is reset only for a save that is whole. The size is
+    // asked first, so that a file far larger than any save is refused without being read.
+    std::ifstream file(CHostPath::ForReading(sPath).CStr(), std::ios::binary | std::ios::ate);
+    const std::streamoff iSize = file.is_open() ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (iSize > static_cast<std::streamoff>(MAX_SAVE_SIZE))
+    {
+        LogDamagedSave(sPath, CString(std::to_string(iSize).c_str()) + " bytes, more than the " +
+                                  CString(static_cast<unsigned int>(MAX_SAVE_SIZE)) + " a save may hold");
+        return false;
+    }
+    CByteBuffer bytes;
+    if (iSize > 0)
+    {
+        bytes.Resize(static_cast<std::uint32_t>(iSize));
+        file.seekg(0);
+        file.read(reinterpret_cast<char*>(bytes.GetData()), iSize);
+    }
+    if (iSize < 0 || !file)
     {
         CLogStream(__FILE__, __LINE__, _LOG_ERROR_) << "Failed to load save file " << sPath
                                                     << " File exception: Could not open file: " << sPath << std::endl;
         return false;
     }
-    CByteBuffer bytes;
-    bytes.Append(sText.data(), static_cast<std::uint32_t>(sText.size()));
     if (!IsWholeSave(bytes, sPath))
         return false;
     CPersistentReader reader(new CTextLexer(new CMemoryFile(&bytes, false, CFile::_MODE_TEXT_)), "UNNAMED_SESSION");

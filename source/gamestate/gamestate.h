@@ -42,7 +42,8 @@ public:
     bool IsInPlay() const { return _bInPlay; }
     void SetInPlay(bool bValue) { _bInPlay = bValue; }
 
-    // Reads a save file (a path as the game writes it); false when it could not be read.
+    // Reads a save file (a path as the game writes it); false when it could not be read. A
+    // file of more than MAX_SAVE_SIZE bytes is refused as a damaged save, unread.
     bool LoadFile(const CString& sPath);
     // Resets the state and reads it from an open reader; false when the read failed, and
     // then the state is reset again and the loaded flag clear.
@@ -138,6 +139,8 @@ public:
     // separator, ':', "..", or control character, so that it names one visible file of the
     // save folder and cannot drive a terminal.
     static constexpr std::size_t MAX_SAVE_FILE_BYTES = 128;
+    // The most a save file may hold: a whole campaign's save holds about 10 MB.
+    static constexpr std::size_t MAX_SAVE_SIZE = 256u * 1024u * 1024u;
     static constexpr const char* SAVE_EXTENSION = ".qev";
     static bool IsValidSaveFileName(const CString& sFileName);
     // The name without its extension: the file name it makes passes the rule above.

@@ -70,6 +70,37 @@ namespace
         bool _bSeed = false;
         bool _bCount = false;
     };
+
+    // One tag change of the record that admits a player's follow-up (the player's move to the
+    // new tag), as a save holds it: the tags it moved from and to.
+    class CSavedTagMove : public CPersistent
+    {
+    public:
+        CSavedTagMove(const CString& sFrom, const CString& sTo) : _sFrom(sFrom), _sTo(sTo) {}
+
+        void WriteMembers(CPersistentWriter& writer) const override
+        {
+            writer.WriteString(_KEYWORD_FROM_, _sFrom);
+            writer.WriteString(_KEYWORD_TO_, _sTo);
+        }
+
+        void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override
+        {
+            switch (iKey)
+            {
+            case _KEYWORD_FROM_: reader.ReadString(_sFrom); break;
+            case _KEYWORD_TO_: reader.ReadString(_sTo); break;
+            default: CPersistent::HandleToken(reader, iKey); break;
+            }
+        }
+
+        const CString& GetFrom() const { return _sFrom; }
+        const CString& GetTo() const { return _sTo; }
+
+    private:
+        CString _sFrom;
+        CString _sTo;
+    };
 }
 
 CGameStateBase::CGameStateBase()
@@ -470,6 +501,14 @@ void CGameStateBase::WriteMembers(CPersistentWriter& writer) const
     _pendingEvents.Write(writer, _KEYWORD_EVENT_);
     _proposals.Write(writer, _KEYWORD_DIPLOMATICACTIONCOMMAND_);
     _pendingLoans.Write(writer, _KEYWORD_LOAN_);
+    // A client's follow-up to a tag change may come after a save: the record goes with it.
+    for (const auto& [iFrom, iTo] : _aTagMoves)
+    {
+        const CCountry* pFrom = GetCountry(iFrom);
+        const CCountry* pTo = GetCountry(iTo);
+        if (pFrom != nullptr && pTo != nullptr)
+            writer.WriteObject(_KEYWORD_CHANGE_TAG_, CSavedTagMove(pFrom->GetTag().GetText(), pTo->GetTag().GetText()));
+    }
     writer.WriteString(_KEYWORD_DIFFICULTY_, DifficultyToText(_iDifficulty));
 }
 
@@ -605,6 +644,21 @@ void CGameStateBase::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
             }
             else
                 LogSaveEntrySkipped(reader, "setrandom without both seed and count");
+        }
+        else
+            reader.SkipValue();
+        break;
+    case _KEYWORD_CHANGE_TAG_:
+        if (reader.GetValue().Is(_TOKEN_OPEN_BRACE_))
+        {
+            CSavedTagMove move{CString(), CString()};
+            reader.ReadObject(move);
+            const CCountryTag from = FindCountryTag(move.GetFrom());
+            const CCountryTag to = FindCountryTag(move.GetTo());
+            if (from.NamesCountry() && to.NamesCountry() && from.GetIndex() != to.GetIndex())
+                RecordTagMove(from, to);
+            else
+                LogSaveEntrySkipped(reader, "change_tag without two countries");
         }
         else
             reader.SkipValue();

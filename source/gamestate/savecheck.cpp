@@ -5,7 +5,7 @@
 
 #include <string>
 
-bool CheckSaveText(const char* pText, std::size_t iSize, CString& sWhy)
+bool CheckSaveText(const char* pText, std::size_t iSize, CString& sWhy, std::size_t* pEnd)
 {
     // Top-level statement state: 0 wants a key, 1 has a key and wants "=", 2 wants a value.
     int iState = 0;
@@ -133,5 +133,7 @@ bool CheckSaveText(const char* pText, std::size_t iSize, CString& sWhy)
         sWhy = "it holds no game";
         return false;
     }
+    if (pEnd != nullptr)
+        *pEnd = i;
     return true;
 }

@@ -16,8 +16,9 @@
 
 #include <cstddef>
 
-// True for a whole save; otherwise false with the reason in sWhy.
-bool CheckSaveText(const char* pText, std::size_t iSize, CString& sWhy);
+// True for a whole save; otherwise false with the reason in sWhy. For a whole save, pEnd (when
+// given) is where the game's closing '}' ends: the reader reads nothing of what follows.
+bool CheckSaveText(const char* pText, std::size_t iSize, CString& sWhy, std::size_t* pEnd = nullptr);
 // The last CGameState::LoadFile or LoadFromBuffer refused a damaged save (logged on the Error
 // channel with "damaged save"), before it reset anything.
 bool WasLastLoadDamaged();

@@ -155,6 +155,10 @@ void CProvinceHistory::HandleToken(CPersistentReader& reader, std::uint32_t iKey
         else
         {
             const CString sTag = UpperTag(sValue);
+            // "---" is what such an entry writes back.
+            if (!IsHistoryCountryTag(sTag) && sTag != "---")
+                LogError("Unknown technology group or countrytag " + sValue + " for discovered_by in " + sProvince +
+                         " (" + reader.GetFileName() + " line " + CString(reader.GetLineNumber()) + "); read as ---");
             pEntry = new CProvinceHistoryDiscoveredBy(GetProvince(), CString(), IsHistoryCountryTag(sTag) ? sTag : CString("---"));
         }
         break;

@@ -401,3 +401,55 @@ TEST_F(TagChangeTest, CardinalsAndTheCuriaFollowTheirCountryWithoutCountingAChan
     EXPECT_EQ(_b.GetIndex(), _pX->GetTag().GetIndex());
     papacy.Clear();
 }
+
+// The record that lets a player's follow-up to a tag change through goes with a save, so a game
+// saved between the change and its follow-up takes the follow-up after the load. A save
+// without the record (an older one) loads with none, and one naming no country is logged and
+// skipped.
+TEST_F(TagChangeTest, TheRecordThatAdmitsTheFollowUpGoesWithASave)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1460.1.1"));
+    state.ChangeTag(_a, _b);
+    state.ChangeTag(_c, _a);
+    CByteBuffer buffer;
+    {
+        CPersistentWriter writer(new CMemoryFile(&buffer, true, CFile::_MODE_TEXT_));
+        writer.WriteTopLevel(state);
+    }
+    const std::string sSave(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    const std::string sRecord = "change_tag={\n    from=\"AAA\"\n    to=\"BBB\"\n}\n";
+    ASSERT_NE(std::string::npos, sSave.find(sRecord)) << sSave;
+    std::string sOlder = sSave;
+    sOlder.erase(sOlder.find(sRecord), sRecord.size());
+    sOlder.erase(sOlder.find("change_tag={"), sRecord.size());
+    std::string sUnknown = sSave;
+    sUnknown.replace(sUnknown.find("from=\"AAA\""), 10, "from=\"QQQ\"");
+    const struct
+    {
+        const char* _pCase;
+        std::string _sText;
+        bool _bFirst;       // AAA to BBB is recorded
+        bool _bSecond;      // CCC to AAA
+        bool _bLogged;
+    } aCases[] = {
+        {"as saved", sSave, true, true, false},
+        {"an older save without the record", sOlder, false, false, false},
+        {"a record naming no country", sUnknown, false, true, true},
+    };
+    for (const auto& item : aCases)
+    {
+        _pLog->Clear();
+        state.Reset();
+        ASSERT_FALSE(state.IsTagMove(_a, _b));
+        CByteBuffer bytes;
+        bytes.Append(item._sText.data(), static_cast<std::uint32_t>(item._sText.size()));
+        ASSERT_TRUE(state.LoadFromBuffer(bytes)) << item._pCase;
+        EXPECT_EQ(item._bFirst, state.IsTagMove(_a, _b)) << item._pCase;
+        EXPECT_EQ(item._bSecond, state.IsTagMove(_c, _a)) << item._pCase;
+        EXPECT_FALSE(state.IsTagMove(_b, _a)) << item._pCase;
+        EXPECT_EQ(item._bLogged,
+                  Logged(_LOG_ERROR_).find("change_tag without two countries, skipped") != std::string::npos)
+            << item._pCase << "\n" << Logged(_LOG_ERROR_);
+    }
+}

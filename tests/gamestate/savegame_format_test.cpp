@@ -7,9 +7,12 @@
 #include "foundation/memoryfile.h"
 #include "gamestate/ledgerstatistics.h"
 #include "gamestate/nullgameidler.h"
+#include "gamestate/savecheck.h"
 #include "military/war.h"
 #include "shell/qevsettings.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -477,6 +480,78 @@ TEST_F(SaveGameTest, ADamagedSaveIsRefusedAndTheRunningGameStaysAsItWas)
     ASSERT_TRUE(state.LoadGame("whole"));
     EXPECT_EQ(CString("1500.1.1"), state.GetDate().ToString());
     EXPECT_EQ(CQevSettings::_DIFFICULTY_VERY_HARD_, state.GetDifficulty());
+}
+
+// What follows the game's closing brace is not read. A save that holds more there still loads,
+// and the line where the game ends is named once, whatever follows: stray braces after a value
+// that closed the game early, or bytes appended to the file.
+TEST_F(SaveGameTest, WhatFollowsTheEndOfTheGameIsNamedOnceWithTheLineWhereItEnds)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1500.1.1"));
+    const std::string sText = Save("whole");
+    const auto LineAt = [](const std::string& sWhole, std::size_t iAt)
+    { return 1 + static_cast<std::size_t>(std::count(sWhole.begin(), sWhole.begin() + static_cast<std::ptrdiff_t>(iAt), '\n')); };
+    // A million braces at the end of the first statement inside the papacy's block: the first
+    // closes that block, the second the game.
+    const std::size_t iValueEnd = sText.find('\r', sText.find("papacy={") + 10);
+    ASSERT_NE(std::string::npos, iValueEnd);
+    std::string sBraces = sText;
+    sBraces.insert(iValueEnd, std::string(1000000, '}'));
+    struct SCase
+    {
+        const char* _pName;
+        std::string _sText;
+        std::size_t _iEndLine;      // 0: the save ends where the game does
+        std::size_t _iNotRead;      // bytes after the game's end
+    };
+    const SCase aCases[] = {
+        {"as written", sText, 0, 0},
+        {"a million stray braces after a value", sBraces, LineAt(sBraces, iValueEnd), sBraces.size() - iValueEnd - 2},
+        {"a megabyte of NUL bytes appended", sText + std::string(1 << 20, '\0'), LineAt(sText, sText.rfind('}')),
+         (1u << 20) + 2},
+        {"a second game appended", sText + sText, LineAt(sText, sText.rfind('}')), sText.size() + 2},
+    };
+    for (const SCase& item : aCases)
+    {
+        _pLog->Clear();
+        _user.Put("save games/edited.qev", item._sText);
+        state.SetDate(CDate("1520.6.6"));
+        EXPECT_TRUE(state.LoadGame("edited")) << item._pName;
+        EXPECT_EQ(CString("1500.1.1"), state.GetDate().ToString()) << item._pName;
+        const std::vector<std::string> aErrors = Lines(_LOG_ERROR_);
+        const std::string sNamed = "save games\\edited.qev line " + std::to_string(item._iEndLine) +
+                                   ": the game ends here, " + std::to_string(item._iNotRead) +
+                                   " bytes after it are not read";
+        const auto iNamed = std::count_if(aErrors.begin(), aErrors.end(), [](const std::string& sLine)
+                                          { return sLine.find("the game ends here") != std::string::npos; });
+        EXPECT_EQ(item._iEndLine == 0 ? 0 : 1, iNamed) << item._pName;
+        if (item._iEndLine != 0)
+        {
+            EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find(sNamed)) << item._pName << "\n" << Logged(_LOG_ERROR_);
+        }
+    }
+}
+
+// A file far larger than any save (a whole campaign's is about 10 MB) is refused as damaged
+// before it is read, and the running game stays as it was.
+TEST_F(SaveGameTest, AFileLargerThanAnySaveIsRefusedUnread)
+{
+    CGameState& state = GetGameState();
+    state.SetDate(CDate("1500.1.1"));
+    _user.Put("save games/large.qev", Save("whole"));
+    // Sparse: the file holds the save and then zeros up to one byte over the bound.
+    std::filesystem::resize_file(_user.Join("save games/large.qev"), CGameState::MAX_SAVE_SIZE + 1);
+    state.SetDate(CDate("1520.6.6"));
+    EXPECT_FALSE(state.LoadGame("large"));
+    EXPECT_TRUE(WasLastLoadDamaged());
+    EXPECT_NE(std::string::npos,
+              Logged(_LOG_ERROR_).find("Failed to load save file save games\\large.qev: damaged save (" +
+                                       std::to_string(CGameState::MAX_SAVE_SIZE + 1) + " bytes, more than the " +
+                                       std::to_string(CGameState::MAX_SAVE_SIZE) + " a save may hold)"))
+        << Logged(_LOG_ERROR_);
+    EXPECT_EQ(CString("1520.6.6"), state.GetDate().ToString());
+    EXPECT_FALSE(state.IsLoadedGame());
 }
 
 // Numbers outside their fields' ranges are logged with the file and line and clamped, or

@@ -100,7 +100,7 @@ TEST_F(CProvinceHistoryTest, AnOwnerAndControllerOfNoCountryReadBackWithoutAnErr
 {
     Province().SetOwner("FRA");
     Province().SetController("FRA");
-    auto pRoot = Read("1519.4.2 = { owner = \"---\" controller = \"---\" }");
+    auto pRoot = Read("1519.4.2 = { owner = \"---\" controller = \"---\" discovered_by = \"---\" }");
     pRoot->ExecuteRange(DATE_YEAR_TWO, CDate("1600.1.1"));
     EXPECT_EQ(Province().GetOwner(), CString("---"));
     EXPECT_EQ(Province().GetController(), CString("---"));
@@ -109,13 +109,16 @@ TEST_F(CProvinceHistoryTest, AnOwnerAndControllerOfNoCountryReadBackWithoutAnErr
 
 TEST_F(CProvinceHistoryTest, UnknownTagsAreLoggedAndTheEntryStillMade)
 {
-    auto pRoot = Read("owner = QQQ\ncontroller = QQQ\nadd_core = XXX\nremove_core = ZZZ\nculture = nowhere\n");
-    EXPECT_EQ(pRoot->GetChildCount(), 5);
+    auto pRoot = Read("owner = QQQ\ncontroller = QQQ\nadd_core = XXX\nremove_core = ZZZ\nculture = nowhere\n"
+                      "discovered_by = nogroup\n");
+    EXPECT_EQ(pRoot->GetChildCount(), 6);
     EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown countrytag for QQQ owner-change in "));
     EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown countrytag QQQ for control-change in "));
     EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown countrytag XXX for add-core in "));
     EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown countrytag ZZZ for remove-core in "));
     EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown Culture in ProvinceHistory ==>'nowhere'<==  for "));
+    EXPECT_TRUE(LoggedContains(_LOG_ERROR_, "Unknown technology group or countrytag nogroup for discovered_by in "));
+    EXPECT_TRUE(LoggedContains(_LOG_ERROR_, " (3 - Test.txt line 6); read as ---"));
 }
 
 TEST_F(CProvinceHistoryTest, ControllerWithoutOwnerIsLoggedAndStillSet)

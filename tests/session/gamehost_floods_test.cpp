@@ -2,6 +2,7 @@
 // for its own machine, chat lines) or with what it may not: the host keeps for a machine that
 // joins later only what that machine needs, tells of a bounded number of refusals, and its
 // honest client runs on and joins in the same state.
+#include "foundation/countedlog.h"
 #include "foundation/idobject.h"
 #include "foundation/idregistry.h"
 #include "foundation/logchannel.h"
@@ -75,8 +76,28 @@ namespace
                     CollectRaw(pRaw, 2);
             }
             enet_host_flush(pRaw);
-            // The host takes a share of a flood per update: pumped until the sender has nothing
-            // left to send or to see acknowledged and the host has taken all it received.
+            PumpUntilTaken(pRaw);
+        }
+
+        // The packet sent iCount times on the channel, then everything pumped until the host
+        // has taken all of them.
+        void FloodRaw(ENetHost* pRaw, std::uint8_t iChannel, const CByteBuffer& packet, int iCount)
+        {
+            for (int i = 1; i <= iCount; ++i)
+            {
+                enet_peer_send(&pRaw->peers[0], iChannel,
+                               enet_packet_create(packet.GetData(), packet.GetSize(), ENET_PACKET_FLAG_RELIABLE));
+                if (i % 200 == 0)
+                    CollectRaw(pRaw, 2);
+            }
+            enet_host_flush(pRaw);
+            PumpUntilTaken(pRaw);
+        }
+
+        // The host takes a share of a flood per update: pumped until the sender has nothing
+        // left to send or to see acknowledged and the host has taken all it received.
+        void PumpUntilTaken(ENetHost* pRaw)
+        {
             ENetHost* pHost = HostTransport()->GetNetworkHost();
             ENetPeer& sender = pRaw->peers[0];
             for (int i = 0; i < 2000; ++i)
@@ -185,6 +206,67 @@ namespace
         // The rest is summed up when the machine leaves.
         ExpectSummaryOnLeaving(pRaw, iHostile, FLOOD);
         EXPECT_EQ(honest.GetState(), CSession::_STATE_RUNNING_);
+    }
+
+    // What a peer repeats besides refused commands goes through the same count: messages of no
+    // known kind or cut short, repeated connection requests, a command sent again. A machine's
+    // first 20 are logged, the rest summed up when it leaves; a peer never admitted is counted
+    // for its connection alike.
+    TEST_F(CHostFloodTest, RepeatedMessagesAndCommandsAreToldOfABoundedNumberOfTimes)
+    {
+        constexpr int REPEATS = 300;
+        std::uint8_t aHeader[CNetMessageHeader::_SIZE_];
+        CByteBuffer unknown;
+        CNetMessageHeader(0x7F7F, 0).Encode(aHeader);
+        unknown.Append(aHeader, sizeof(aHeader));
+        CByteBuffer cut;
+        cut.Append(aHeader, 3);
+        CByteBuffer request;
+        CNetMessageHeader(_NET_CONNECT_REQUEST_, 0).Encode(aHeader);
+        request.Append(aHeader, sizeof(aHeader));
+        CPlayerOrderCommand order(7);
+        order.SetIdentity(41);
+        const CByteBuffer command = PacketOf(order);
+        const struct
+        {
+            const char* _pCase;
+            bool _bAdmitted;
+            std::uint8_t _iChannel;
+            const CByteBuffer& _packet;
+            int _iRefused;          // of the REPEATS sent
+            const char* _pLine;
+        } aCases[] = {
+            {"a message of no known kind", true, _NET_CHANNEL_MESSAGES_, unknown, REPEATS, "Unknown message received"},
+            {"a message cut short", true, _NET_CHANNEL_MESSAGES_, cut, REPEATS, "Unknown message received"},
+            {"a repeated connection request", true, _NET_CHANNEL_MESSAGES_, request, REPEATS,
+             "Repeated connection request ignored"},
+            // The first is taken.
+            {"a command sent again", true, _NET_CHANNEL_COMMANDS_, command, REPEATS - 1, "Double received, dropping."},
+            {"a message of no known kind before admission", false, _NET_CHANNEL_MESSAGES_, unknown, REPEATS,
+             "Unknown message received"},
+        };
+        for (const auto& item : aCases)
+        {
+            SCOPED_TRACE(item._pCase);
+            std::uint32_t iMachine = 0;
+            ENetHost* pRaw = item._bAdmitted ? AdmitHostilePeer(iMachine) : MakeRawPeer();
+            _pLog->Clear();
+            FloodRaw(pRaw, item._iChannel, item._packet, REPEATS);
+            const int iUnlogged = item._iRefused - static_cast<int>(CCountedLog::_LOGGED_);
+            EXPECT_EQ(CountLog(item._pLine), static_cast<int>(CCountedLog::_LOGGED_));
+            // A machine is named by its id, a connection by its address and port.
+            const std::string sWho = item._bAdmitted ? "Machine " + std::to_string(iMachine) + ": " : " ";
+            EXPECT_EQ(CountLog((sWho + (item._bAdmitted ? "further refused commands are only counted"
+                                                         : "further refused messages are only counted"))
+                                   .c_str()),
+                      1);
+            enet_peer_disconnect(&pRaw->peers[0], 0);
+            CollectRaw(pRaw, 30);
+            const std::string sSummary =
+                sWho + std::to_string(iUnlogged) + (item._bAdmitted ? " more commands refused" : " more messages refused");
+            EXPECT_EQ(CountLog(sSummary.c_str()), 1);
+            EXPECT_EQ(CountLog(item._pLine), static_cast<int>(CCountedLog::_LOGGED_));
+        }
     }
 
     // Packets that are no command (cut anywhere, the key of no command) go through the same
