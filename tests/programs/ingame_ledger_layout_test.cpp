@@ -4,7 +4,7 @@
 // the technology overview's labels with its widest value, the graphs' legends and the pies'
 // legends with the longest names. The table widget and the pages place the boxes; the bundled
 // bitmap font's own layout measures their texts. No text may run out of its box or its row,
-// and no two texts, icons or pies may overlap (a text keeps a blank's width from the next).
+// and no two texts, icons or pies may overlap (two texts keep more than a blank apart).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +79,7 @@ namespace
 [[maybe_unused]] const bool s_bLayoutGame = CBundledGame::Register(false);
 
 constexpr int LANGUAGES = 7;
-// What a text keeps free to its right and left: a blank of the font.
+// What a text keeps free on either side: two texts stand more than a blank (4 pixels) apart.
 constexpr int GAP = 3;
 
 CString Text(const CString& sKey)
@@ -641,8 +641,8 @@ class InGameLedgerLayoutTest : public CInGameTest<>
 protected:
     void TearDown() override
     {
-        // The game's own language again, for the tests after.
-        LoadTextDatabase(_Texts, GetQevSettings().GetLanguage().GetLanguage());
+        // The game's own texts again, for the tests after.
+        LoadQevLocalisation();
         CInGameTest<>::TearDown();
     }
 

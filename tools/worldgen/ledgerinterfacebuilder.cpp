@@ -90,8 +90,9 @@ guitypes = {
 
 	# The graph's window: the year labels under the plot at its quarters, the value labels
 	# beside it from the top, the group's name, and the template of a legend entry (the
-	# series' name over the whole entry, and under it a check box and the swatch the graph
-	# draws 43 to 73 pixels right of the entry and 50 below its top).
+	# series' name across the whole entry, so that the longest country name fits, a check box
+	# under it, and the swatch the graph draws 43 to 73 pixels right of the entry and 50 below
+	# its top).
 	windowType = {
 		name = "graph_background"
 		position = { x = 60 y = 90 }
