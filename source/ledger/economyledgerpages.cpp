@@ -158,7 +158,8 @@ void CStatisticsLedger::BuildCotPage()
     _pTableData->SortBy(aSpecs[0].sText, true);
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 150, 250, 310, 395, 475, 510, 555, 600, 630}, aHeaderRects, aRowRects);
+    // The seat's and the money columns hold the longest name and amount.
+    ledgerpages::AddColumns({0, 150, 260, 320, 415, 495, 530, 590, 635, 665}, aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 

@@ -63,9 +63,9 @@ void CStatisticsLedger::BuildCountryOverviewPage()
                 Money(ToFloat(pProvince->CalcTaxIncome())),
                 Money(ToFloat(pProvince->CalcProductionIncome()) + ToFloat(pProvince->GetManufactoryBonus())),
                 CLedgerCell(Men(pProvince->CalcManpower()), CString(), true),
-                Text(pProvince->GetCulture() != nullptr ? pProvince->GetCulture()->GetTag() : CString()),
+                Text(pProvince->GetCulture() != nullptr ? pProvince->GetCulture()->GetName() : CString()),
                 Text(pProvince->GetReligion() != nullptr ? pProvince->GetReligion()->GetName() : CString()),
-                Text(pProvince->GetTradeGoods() != nullptr ? pProvince->GetTradeGoods()->GetTag() : CString()),
+                Text(pProvince->GetTradeGoods() != nullptr ? pProvince->GetTradeGoods()->GetName() : CString()),
                 CLedgerCell(pProvince->GetFortLevel(), CString(), true)};
             _pTableData->AddRow(CString(iId), row, true);
         }
@@ -73,7 +73,8 @@ void CStatisticsLedger::BuildCountryOverviewPage()
     _pTableData->SortBy(CString("Name"), true);
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 125, 175, 250, 325, 425, 525, 605, 635}, aHeaderRects, aRowRects);
+    // The goods' column holds the longest name of the goods.
+    ledgerpages::AddColumns({0, 125, 175, 250, 325, 425, 525, 620, 655}, aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 
@@ -108,7 +109,8 @@ void CStatisticsLedger::BuildPreviousRulersPage()
     _pTableData->SortBy(asHeaders[4], true);
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 150, 190, 230, 270, 400, 530}, aHeaderRects, aRowRects);
+    // The name's column holds the longest ruler's name with a high number.
+    ledgerpages::AddColumns({0, 190, 230, 270, 310, 440, 570}, aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 
@@ -182,12 +184,13 @@ void CStatisticsLedger::BuildBuildingsPage()
 
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 100, 200, 250}, aHeaderRects, aRowRects);
+    // The province's and the buildings' columns hold the longest name and list.
+    ledgerpages::AddColumns({0, 110, 305, 345}, aHeaderRects, aRowRects);
     // Placed by database index: a skipped type leaves a gap.
     for (int i = 0; i < nBuildings; ++i)
         if (IsOrdinary(pBuildings->Get(i)))
         {
-            const std::int32_t x = 250 + 30 * i;
+            const std::int32_t x = 345 + 30 * i;
             aHeaderRects.push_back({x, 0, x + 30, 30});
             aRowRects.push_back({x, 60, x + 30, 90});
         }

@@ -147,7 +147,8 @@ void CStatisticsLedger::BuildCurrentWarsPage()
     _pTableData->SortBy(CString("War"), true);
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 200, 400, 600, 640}, aHeaderRects, aRowRects);
+    // The war's name takes the room the longest names the game makes need.
+    ledgerpages::AddColumns({0, 350, 530, 710, 760}, aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
 }
 
@@ -186,6 +187,7 @@ void CStatisticsLedger::BuildAdvisorsPage()
     _pTableData->SortBy(asHeaders[0], true);
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns({0, 200, 300, 400, 500, 550, 650}, aHeaderRects, aRowRects);
+    // Wider than the plain table's: the longest names, homes, groups and kinds on one line.
+    ledgerpages::AddColumns({0, 205, 280, 390, 530, 575, 700}, aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
 }

@@ -73,7 +73,7 @@ void CStatisticsLedger::BuildUnitsPage(bool bNavies)
 
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
-    ledgerpages::AddColumns(bNavies ? std::vector<std::int32_t>{0, 150, 300, 450, 500, 550, 600, 650}
+    ledgerpages::AddColumns(bNavies ? std::vector<std::int32_t>{0, 150, 300, 450, 505, 560, 615, 670}
                                     : std::vector<std::int32_t>{0, 150, 300, 450, 500, 550, 650},
                             aHeaderRects, aRowRects);
     MakeTable(bHeader, aHeaderRects, aRowRects);
@@ -123,15 +123,16 @@ void CStatisticsLedger::BuildSubUnitsPage(bool bShips)
 
     std::vector<CLedgerRect> aHeaderRects;
     std::vector<CLedgerRect> aRowRects;
+    // The name, home and type columns hold the longest of their kind on one line.
     if (bShips)
-        ledgerpages::AddColumns({0, 150, 250, 350, 450, 515, 580, 645}, aHeaderRects, aRowRects);
+        ledgerpages::AddColumns({0, 150, 250, 360, 460, 525, 590, 655}, aHeaderRects, aRowRects);
     else
     {
-        // Gaps at 145 to 150 and 315 to 320.
-        for (const auto& [iLeft, iRight] : {std::pair{0, 145}, std::pair{150, 250}, std::pair{250, 315},
-                                            std::pair{320, 450}})
+        // Gaps at 220 to 225 and 405 to 410.
+        for (const auto& [iLeft, iRight] : {std::pair{0, 220}, std::pair{225, 300}, std::pair{300, 405},
+                                            std::pair{410, 580}})
             ledgerpages::AddColumn(iLeft, iRight, aHeaderRects, aRowRects);
-        for (std::int32_t x = 450; x < 625; x += 25)
+        for (std::int32_t x = 580; x < 755; x += 25)
             ledgerpages::AddColumn(x, x + 25, aHeaderRects, aRowRects);
         aRowRects[6].top = 30;
         aRowRects[6].bottom = 60;

@@ -863,11 +863,11 @@ TEST_F(StatisticsLedgerBuildingsTest, BuildingCellsKeyWhatIsBuiltWhatMayBeAndNot
     EXPECT_EQ(CString("ledger_buildings_shipyard"), pData->GetColumns()[3].GetIconType());
     EXPECT_EQ(CString("ledger_buildings_courthouse"), pData->GetColumns()[5].GetIconType());
     ASSERT_NE(nullptr, ledger.GetTable());
-    // Placed by database index: the null entry's 250, then 280, 340 and 400.
+    // Placed by database index: the null entry's 345, then 375, 435 and 495.
     std::vector<std::int32_t> aiLefts;
     for (const CLedgerRect& rect : ledger.GetTable()->GetHeaderRects())
         aiLefts.push_back(rect.left);
-    EXPECT_EQ((std::vector<std::int32_t>{0, 100, 200, 250, 280, 340, 400}), aiLefts);
+    EXPECT_EQ((std::vector<std::int32_t>{0, 110, 305, 345, 375, 435, 495}), aiLefts);
 
     ASSERT_TRUE(sweden.CanBuild(Building("shipyard"), &Province(1)));
     const CLedgerRow* pRow = pData->FindRow(CString("1"));

@@ -11,6 +11,8 @@
 #include "ingametest.h"
 #include "command/pausegamecommand.h"
 #include "country/country.h"
+#include "database/culture.h"
+#include "database/tradegoods.h"
 #include "database/countrydatabase.h"
 #include "foundation/textrequest.h"
 #include "gamestate/gamestate.h"
@@ -314,6 +316,18 @@ TEST_F(InGameLedgerTest, ThePagesOfTheBundledWorldShowSwedensProvincesForcesMone
     }
     pLedger->ShowPage(4);
     EXPECT_EQ(pSweden->GetOwnedProvinces().size(), pLedger->GetTableData()->GetStoredRowCount());
+    // Each province's culture and goods by their names ("Naval supplies"), not their tags.
+    for (int iId : pSweden->GetOwnedProvinces())
+    {
+        const CProvince* pProvince = GetGameState().GetProvince(iId);
+        const CLedgerRow* pRow = pLedger->GetTableData()->FindRow(CString(iId));
+        ASSERT_NE(nullptr, pRow) << iId;
+        ASSERT_NE(nullptr, pProvince->GetCulture());
+        ASSERT_NE(nullptr, pProvince->GetTradeGoods());
+        EXPECT_EQ(pProvince->GetCulture()->GetName(), (*pRow)[4].GetText()) << iId;
+        EXPECT_EQ(pProvince->GetTradeGoods()->GetName(), (*pRow)[6].GetText()) << iId;
+        EXPECT_NE(pProvince->GetTradeGoods()->GetTag(), (*pRow)[6].GetText()) << iId;
+    }
     // The buildings' header icons are the bundled icon types.
     pLedger->ShowPage(6);
     ASSERT_NE(nullptr, pLedger->GetTable());

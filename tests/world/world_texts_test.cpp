@@ -577,12 +577,18 @@ namespace
     // The keys the game's code asks for by name: the first argument of its text lookups (or
     // both keys of a lookup that chooses between two), and the text of a message value, which
     // is looked up when the message is shown.
-    std::map<std::string, std::string> SourceKeys(const std::string& sFolder)
+    const std::set<std::string>& Lookups()
     {
         static const std::set<std::string> lookups = {
             "Localised", "Text", "GetMessageText", "GetText", "TooltipText", "TooltipString", "GetDatabaseText",
             "FormatText", "LookUpEffectText", "TextOf", "label", "SetHeader", "Line", "StatusLine", "ValueLine",
             "WithValue", "Fill", "ShowSystemLine", "ShowLoadingText", "section", "Info", "SetResultKey"};
+        return lookups;
+    }
+
+    std::map<std::string, std::string> SourceKeys(const std::string& sFolder)
+    {
+        const std::set<std::string>& lookups = Lookups();
         std::map<std::string, std::string> keys;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
         {
@@ -640,6 +646,115 @@ namespace
             }
         }
         return keys;
+    }
+
+    // The text of a lookup's first argument: up to its ',' or ')' outside parentheses and
+    // string literals.
+    std::string FirstArgument(const std::string& sText, size_t iArgument)
+    {
+        int iDepth = 0;
+        for (size_t i = iArgument; i < sText.size(); ++i)
+        {
+            const char c = sText[i];
+            if (c == '"')
+            {
+                for (++i; i < sText.size() && sText[i] != '"'; ++i)
+                    if (sText[i] == '\\')
+                        ++i;
+                continue;
+            }
+            if (c == '(')
+                ++iDepth;
+            else if (c == ')' && iDepth-- == 0)
+                return sText.substr(iArgument, i - iArgument);
+            else if ((c == ',' || c == ';') && iDepth == 0)
+                return sText.substr(iArgument, i - iArgument);
+        }
+        return std::string();
+    }
+
+    // A piece of a key's sum that is a fixed part, "TEXT" or CString("TEXT"): its text, and
+    // whether it is one.
+    bool FixedPart(std::string sPiece, std::string& sPart)
+    {
+        const size_t iFirst = sPiece.find_first_not_of(" \t\r\n");
+        const size_t iLast = sPiece.find_last_not_of(" \t\r\n");
+        if (iFirst == std::string::npos)
+            return false;
+        sPiece = sPiece.substr(iFirst, iLast - iFirst + 1);
+        if (sPiece.rfind("CString(", 0) == 0 && sPiece.back() == ')')
+            sPiece = sPiece.substr(8, sPiece.size() - 9);
+        if (sPiece.size() < 2 || sPiece.front() != '"' || sPiece.back() != '"')
+            return false;
+        sPart = sPiece.substr(1, sPiece.size() - 2);
+        return true;
+    }
+
+    // The keys the game's code forms at run time: a lookup whose key is a sum of fixed parts and
+    // names ("_short" after a technology table's tag), as a pattern with '*' for each name
+    // ("*_short"), with the files that form it. A sum of texts (a label and ": ") forms no key.
+    std::map<std::string, std::set<std::string>> ComposedSourceKeys(const std::string& sFolder)
+    {
+        const std::set<std::string>& lookups = Lookups();
+        std::map<std::string, std::set<std::string>> patterns;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
+        {
+            const std::string sExtension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (sExtension != ".cpp" && sExtension != ".h"))
+                continue;
+            const std::string sText = ReadAll(entry.path().string());
+            for (size_t iOpen = sText.find('('); iOpen != std::string::npos; iOpen = sText.find('(', iOpen + 1))
+            {
+                size_t iName = iOpen;
+                while (iName > 0 && (std::isalnum(static_cast<unsigned char>(sText[iName - 1])) || sText[iName - 1] == '_'))
+                    --iName;
+                if (!lookups.count(sText.substr(iName, iOpen - iName)))
+                    continue;
+                const std::string sArgument = FirstArgument(sText, iOpen + 1);
+                // The sum's pieces, split at the '+' outside parentheses and literals.
+                std::vector<std::string> asPieces(1);
+                int iDepth = 0;
+                for (size_t i = 0; i < sArgument.size(); ++i)
+                {
+                    const char c = sArgument[i];
+                    if (c == '"')
+                    {
+                        const size_t iStart = i;
+                        for (++i; i < sArgument.size() && sArgument[i] != '"'; ++i)
+                            if (sArgument[i] == '\\')
+                                ++i;
+                        asPieces.back() += sArgument.substr(iStart, i - iStart + 1);
+                        continue;
+                    }
+                    iDepth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                    if (c == '+' && iDepth == 0)
+                        asPieces.emplace_back();
+                    else
+                        asPieces.back() += c;
+                }
+                if (asPieces.size() < 2)
+                    continue;
+                std::string sPattern;
+                bool bKey = true;
+                bool bFixed = false;
+                for (const std::string& sPiece : asPieces)
+                {
+                    std::string sPart;
+                    if (!FixedPart(sPiece, sPart))
+                    {
+                        sPattern += '*';
+                        continue;
+                    }
+                    bFixed = true;
+                    bKey = bKey && !sPart.empty() &&
+                           std::all_of(sPart.begin(), sPart.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+                    sPattern += sPart;
+                }
+                if (bKey && bFixed)
+                    patterns[sPattern].insert(entry.path().filename().string());
+            }
+        }
+        return patterns;
     }
 
     TEST(WorldTexts, EveryKeyTheGameShowsHasARealText)
@@ -711,12 +826,13 @@ namespace
 
         // Keys the code forms from tables: a diplomatic action's keyword followed by "TITLE",
         // the relations list's lines, the proposal dialogs' descriptions.
-        for (const char* pKeyword :
-             {"ALLIANCE", "CANCELALIANCE", "ANNEX", "CALL", "WAR", "EMBARGO", "REVOKEEMBARGO", "GUARANT", "WARN",
-              "INSULT", "SENDGIFT", "CLAIM", "OFFERLOAN", "MILACC", "CANCELMILACC", "OFFERMILACC", "REVOKEMILACC",
-              "PEACE", "RM", "BREAKRM", "SELLPROV", "TRADE", "CANCELTRADE", "VASSAL", "CANCELVASSAL", "BREAKVASSAL",
-              "WAR_SUBSIDIES", "WARSUB_CANCEL"})
-            check(std::string(pKeyword) + "TITLE", "diplomatic action " + std::string(pKeyword));
+        const std::vector<std::string> asDiplomaticKeywords = {
+            "ALLIANCE", "CANCELALIANCE", "ANNEX", "CALL", "WAR", "EMBARGO", "REVOKEEMBARGO", "GUARANT", "WARN",
+            "INSULT", "SENDGIFT", "CLAIM", "OFFERLOAN", "MILACC", "CANCELMILACC", "OFFERMILACC", "REVOKEMILACC",
+            "PEACE", "RM", "BREAKRM", "SELLPROV", "TRADE", "CANCELTRADE", "VASSAL", "CANCELVASSAL", "BREAKVASSAL",
+            "WAR_SUBSIDIES", "WARSUB_CANCEL"};
+        for (const std::string& sKeyword : asDiplomaticKeywords)
+            check(sKeyword + "TITLE", "diplomatic action " + sKeyword);
         for (const char* pKey :
              {"ATWARWITH", "TRUCEWITH", "ALLIEDWITH", "LEADUNIONS", "INUNION", "ROYALMARRIAGE", "LEADVASSAL",
               "AMVASSAL", "HASCBON", "GUARANTEED", "GUARANTING", "WARNED", "WARNING", "PAYSUB", "GETSUB",
@@ -732,6 +848,91 @@ namespace
               "OFFER_LOAN_HAS_WAR", "SELLPROV_REQDESC", "NEW_CARDINAL_EXPL", "NEW_CARDINAL_EXPL_OURS", "NEWMON_MOURN",
               "NOBODY"})
             check(pKey, "the code's tables");
+        // The categories of the country's ledger, which the ledger's money pages name.
+        for (const char* pKey :
+             {"INCOMETAX", "INCOMETRADE", "INCOMEMANUFAC", "INCOMEGOLD", "INCOMEPROD", "INCOMEVASSAL", "INCOMELOAN",
+              "INCOMEGIFT", "INCOMEEVENT", "INCOMESUBS", "INCOMESOW", "INCOMEEXPORTDUTIES", "INCOMEHARBORFEES",
+              "INCOMEDTAX", "EXPENSEAM", "EXPENSEFM", "EXPENSEARMY", "EXPENSEFLEET", "EXPENSEFORT", "EXPENSECOL",
+              "EXPENSETRA", "EXPENSEMIS", "EXPENSEMER", "EXPENSESPIES", "EXPENSERSR", "EXPENSESTAB", "EXPENSEPE",
+              "EXPENSEMAN", "EXPENSELOAN", "EXPENSEINTEREST", "EXPENSEGIFT", "EXPENSECOURT", "EXPENSELEADERS",
+              "EXPENSEEVENTS", "EXPENSEBRIBES", "EXPENSEPEACE", "EXPENSESUBS"})
+            check(pKey, "the country ledger's categories");
+
+#ifdef QEV_DATA_DIR
+        // Keys the code composes from a name and fixed parts ("*_short" after a technology
+        // table's tag), each form with the names the bundled world gives it. A form that the
+        // code composes and this table does not know fails, so that its keys are checked too.
+        const CScriptNode technology = World().Script("common/technology.txt");
+        std::vector<std::string> asTables;
+        for (const CScriptNode& table : technology.Find("tables")->_aChildren)
+            asTables.push_back(table._sKey);
+        std::vector<std::string> asIdeas;
+        for (const CScriptNode& group : World().Script("common/ideas.txt")._aChildren)
+            for (const std::string& s : group.Keys())
+                asIdeas.push_back(s);
+        std::vector<std::string> asUnitTypes;
+        for (const std::string& sFile : World().List("common/units"))
+            asUnitTypes.push_back(sFile.substr(0, sFile.size() - 4));
+        std::vector<std::string> asProvinces;
+        for (int iId = 1; iId < World()._iMaxProvinces; ++iId)
+            asProvinces.push_back(std::to_string(iId));
+        std::vector<std::string> asPrestigeSteps;
+        for (int iStep = 1; iStep <= 11; ++iStep)
+            asPrestigeSteps.push_back(std::to_string(iStep));
+        // The alerts' names, as their file lists them.
+        std::vector<std::string> asAlerts;
+        {
+            const std::string sAlerts = ReadAll(std::string(QEV_DATA_DIR) + "/../source/panels/alertmanager.cpp");
+            for (size_t i = sAlerts.find("\"alert_"); i != std::string::npos; i = sAlerts.find("\"alert_", i + 1))
+            {
+                const std::string sName = sAlerts.substr(i + 1, sAlerts.find('"', i + 1) - i - 1);
+                if (sName != "alert_scope")
+                    asAlerts.push_back(sName);
+            }
+        }
+        const std::vector<std::string> asTags(World()._Tags.begin(), World()._Tags.end());
+        const std::vector<std::string> asMessageTypes = TopKeys("interface/messagetypes.txt");
+        const std::map<std::pair<std::string, std::string>, std::vector<std::string>> composedNames = {
+            {{"*DESC", "tradegoods.cpp"}, TopKeys("common/tradegoods.txt")},
+            {{"*DESCR", "unittype.cpp"}, asUnitTypes},
+            {{"*TITLE", "diplomaticaction.cpp"}, asDiplomaticKeywords},
+            {{"*_ADJ", "countrydatabase.cpp"}, asTags},
+            {{"*_LOG", "message.cpp"}, asMessageTypes},
+            {{"*_MAP", "messagetypedatabase.cpp"}, asMessageTypes},
+            {{"*_instant", "alertmanager.cpp"}, asAlerts},
+            {{"*_delayed", "alertmanager.cpp"}, asAlerts},
+            {{"*_desc", "advisortype.cpp"}, TopKeys("common/advisortypes.txt")},
+            {{"*_desc", "government.cpp"}, TopKeys("common/governments.txt")},
+            {{"*_desc", "idea.cpp"}, asIdeas},
+            {{"*_desc", "spyaction.cpp"}, TopKeys("common/spies.txt")},
+            {{"*_left", "policy.cpp"}, TopKeys("common/policies.txt")},
+            {{"*_right", "policy.cpp"}, TopKeys("common/policies.txt")},
+            {{"*_short", "building.cpp"}, TopKeys("common/buildings.txt")},
+            {{"*_short", "technologytable.cpp"}, asTables},
+            {{"PROV*", "provincetemplate.cpp"}, asProvinces},
+            {{"PROV*", "trigger.cpp"}, asProvinces},
+            {{"TECH_*_TITLE", "distributionsetting.cpp"}, asTables},
+            {{"bg_prestige_*", "countryidentity.cpp"}, asPrestigeSteps},
+            {{"desc_*", "staticmodifier.cpp"}, TopKeys("common/static_modifiers.txt")},
+        };
+        EXPECT_GE(asAlerts.size(), 10u);
+        const auto composed = ComposedSourceKeys(std::string(QEV_DATA_DIR) + "/../source");
+        EXPECT_GE(composed.size(), 10u);
+        for (const auto& [sPattern, files] : composed)
+            for (const std::string& sFile : files)
+            {
+                const auto it = composedNames.find({sPattern, sFile});
+                if (it == composedNames.end())
+                {
+                    faults.emplace(sPattern, sFile + ": a key composed as \"" + sPattern + "\", whose names this test does not know");
+                    continue;
+                }
+                EXPECT_FALSE(it->second.empty()) << sPattern << " in " << sFile;
+                const size_t iStar = sPattern.find('*');
+                for (const std::string& sName : it->second)
+                    check(sPattern.substr(0, iStar) + sName + sPattern.substr(iStar + 1), sFile + " (" + sPattern + ")");
+            }
+#endif
 
         // The triggered modifiers' conditions, which their messages and icons tell in words:
         // every line has its words, or the player would read it as script.

@@ -26,7 +26,7 @@ guitypes = {
 	}
 	instantTextBoxType = {
 		name = "TableItemText"
-		font = "Main_14"
+		font = "Main_12"
 		maxWidth = 150
 		maxHeight = 30
 		format = left
@@ -81,15 +81,18 @@ guitypes = {
 	positionType = { name = "ledger_UL" position = { x = 380 y = 180 } }
 	positionType = { name = "ledger_LR" position = { x = 760 y = 440 } }
 	# The pies: the first one's centre from the screen's centre, and the radii as the gap
-	# between the two; the pages stand them 330 and 230 apart with their headings 170 and
-	# their legends 140 above them, which leaves room for pies of this size only.
+	# between the two. The pages stand them 330 and 230 apart with their headings 170 and
+	# their legends 140 above the place they give; a pie's box hangs from that place, so the
+	# pie, 56 high, draws below it: a legend of every religion, a line of 14 pixels each,
+	# ends above the pie, and the pie above the heading of the pie under it.
 	positionType = { name = "pie_UL" position = { x = 212 y = 124 } }
-	positionType = { name = "pie_LR" position = { x = 177 y = 89 } }
+	positionType = { name = "pie_LR" position = { x = 184 y = 96 } }
 
 	# The graph's window: the year labels under the plot at its quarters, the value labels
-	# beside it from the top, the group's name, and the template of a legend entry (a check
-	# box, the swatch the graph draws 43 to 73 pixels right of the entry and 50 below its
-	# top, and the series' name).
+	# beside it from the top, the group's name, and the template of a legend entry (the
+	# series' name across the whole entry, so that the longest country name fits, a check box
+	# under it, and the swatch the graph draws 43 to 73 pixels right of the entry and 50 below
+	# its top).
 	windowType = {
 		name = "graph_background"
 		position = { x = 60 y = 90 }
@@ -112,7 +115,7 @@ guitypes = {
 			size = { x = 170 y = 60 }
 			moveable = 0
 			checkboxType = { name = "checkbox" quadTextureSprite = "GFX_standard_checkbox" position = { x = 8 y = 38 } }
-			instantTextBoxType = { name = "legend_label" font = "Main_14" position = { x = 80 y = 42 } maxWidth = 90 maxHeight = 20 }
+			instantTextBoxType = { name = "legend_label" font = "Main_14" position = { x = 8 y = 14 } maxWidth = 160 maxHeight = 20 }
 		}
 	}
 
@@ -125,9 +128,9 @@ guitypes = {
 	}
 	instantTextBoxType = {
 		name = "pie_text"
-		font = "Main_14"
+		font = "Main_12"
 		maxWidth = 160
-		maxHeight = 18
+		maxHeight = 14
 		format = left
 	}
 }
@@ -193,7 +196,7 @@ std::string LedgerWindowText()
         << Size(170, 60) << "\n\t\t\t\tmoveable = 0\n"
         << "\t\t\t\tcheckboxType = { name = \"checkbox\" quadTextureSprite = \"GFX_standard_checkbox\" " << Pos(8, 38)
         << " }\n"
-        << "\t\t\t\t" << InstantText("legend_label", 80, 42, 90) << "\n\t\t\t}\n\t\t}\n";
+        << "\t\t\t\t" << InstantText("legend_label", 8, 14, 160) << "\n\t\t\t}\n\t\t}\n";
 
     out << "\t\twindowType = {\n\t\t\tname = \"no_graph_data\"\n\t\t\t" << Pos(298, 320) << "\n\t\t\t"
         << Size(300, 60) << "\n\t\t\tbackground = \"no_graph_data_bg\"\n\t\t\tmoveable = 0\n"
