@@ -873,6 +873,9 @@ public:
     const std::vector<CDiplomaticAction*>& GetPendingList() const { return _apPending; }
     // Deletes every entry.
     void ClearPendingList();
+    // Deletes the entries that carry the answer's proposal (its kind, parties, date and terms,
+    // whatever their stage): an answer takes its proposal off the list on every machine.
+    void TakePendingProposal(const CDiplomaticAction& answer);
     // The day's step: a country no human holds drops (and deletes) every offer filed more
     // than three days ago; the same on every machine.
     void ExpireComputerOffers();

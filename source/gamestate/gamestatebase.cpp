@@ -151,6 +151,7 @@ void CGameStateBase::Reset()
     _nationSizeStatistics.Clear();
     _inflationStatistics.Clear();
     _bSavedRandom = false;
+    _recordedDigest.reset();
     _iSavedRandomSeed = 0;
     _iSavedRandomCount = 0;
 }
