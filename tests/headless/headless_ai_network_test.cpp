@@ -58,14 +58,33 @@ std::string WithoutPlayer(std::string sSave)
 
 class HeadlessAINetworkTest : public HeadlessProcess::CMachinesTest
 {
+protected:
+    // A host ("host") and two clients ("first", "second") of seed 11 for iDays days on
+    // 127.0.0.1, each posting its lines of the script; true when every one ended with 0.
+    bool RunThreeMachines(int iDays, const fs::path& script, const std::vector<std::string>& asHostOptions)
+    {
+        const int iPort = HeadlessProcess::FreeLoopbackPort();
+        if (iPort <= 0)
+            return false;
+        const std::string sPort = std::to_string(iPort);
+        auto arguments = [&](const std::string& sMode, const std::string& sAddress)
+        {
+            return std::vector<std::string>{"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(iDays),
+                                            sMode, sAddress, "--commands", script.string()};
+        };
+        std::vector<std::string> asHost = arguments("--host", sPort);
+        asHost.insert(asHost.end(), {"--clients", "2"});
+        asHost.insert(asHost.end(), asHostOptions.begin(), asHostOptions.end());
+        return RunAll({{"host", asHost},
+                       {"first", arguments("--client", "127.0.0.1:" + sPort)},
+                       {"second", arguments("--client", "127.0.0.1:" + sPort)}},
+                      RUN_LIMIT);
+    }
 };
 }
 
 TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeavingItBringsOneBack)
 {
-    const int iPort = HeadlessProcess::FreeLoopbackPort();
-    ASSERT_GT(iPort, 0);
-    const std::string sPort = std::to_string(iPort);
     fs::create_directories(_root);
     const fs::path script = _root / "players.txt";
     // Machine 3's player (the first client's) leads Sweden from the first day and sets its
@@ -77,17 +96,7 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
            "6 3 change_investment={ country=\"SWE\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n"
            "36 host set_controller={ machineid=3 country=\"SCO\" other=\"SWE\" }\n"
            "45 3 change_investment={ country=\"SCO\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n";
-    auto arguments = [&](const std::string& sMode, const std::string& sAddress)
-    {
-        return std::vector<std::string>{"--game",   QEV_GAME_DIR, "--seed",     "11",           "--days", std::to_string(DAYS),
-                                        sMode,      sAddress,     "--commands", script.string()};
-    };
-    std::vector<std::string> asHost = arguments("--host", sPort);
-    asHost.insert(asHost.end(), {"--clients", "2", "--tally", (_root / "tally.txt").string()});
-    ASSERT_TRUE(RunAll({{"host", asHost},
-                        {"first", arguments("--client", "127.0.0.1:" + sPort)},
-                        {"second", arguments("--client", "127.0.0.1:" + sPort)}},
-                       RUN_LIMIT));
+    ASSERT_TRUE(RunThreeMachines(DAYS, script, {"--tally", (_root / "tally.txt").string()}));
 
     // The saves differ only in the local player's tag ("player="), which the checksum hashes
     // too: the player's machine (whichever client joined second) is compared by its save. The
@@ -136,9 +145,6 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
 TEST_F(HeadlessAINetworkTest, ACountryHandedToAClientAfterItsComputerAnsweredStaysInStepOnEveryMachine)
 {
     constexpr int HANDOVER_DAYS = 40;
-    const int iPort = HeadlessProcess::FreeLoopbackPort();
-    ASSERT_GT(iPort, 0);
-    const std::string sPort = std::to_string(iPort);
     fs::create_directories(_root);
     const fs::path script = _root / "handover.txt";
     // The host's player leads Portugal and breaks its marriage with Austria, which the
@@ -154,17 +160,7 @@ TEST_F(HeadlessAINetworkTest, ACountryHandedToAClientAfterItsComputerAnsweredSta
            "3 host set_controller={ machineid=2 country=\"HAB\" }\n"
            "33 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"POR\" recipient=\"HAB\" "
            "date=\"1453.7.2\" value=yes } }\n";
-    auto arguments = [&](const std::string& sMode, const std::string& sAddress)
-    {
-        return std::vector<std::string>{"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(HANDOVER_DAYS),
-                                        sMode, sAddress, "--commands", script.string()};
-    };
-    std::vector<std::string> asHost = arguments("--host", sPort);
-    asHost.insert(asHost.end(), {"--clients", "2"});
-    ASSERT_TRUE(RunAll({{"host", asHost},
-                        {"first", arguments("--client", "127.0.0.1:" + sPort)},
-                        {"second", arguments("--client", "127.0.0.1:" + sPort)}},
-                       RUN_LIMIT));
+    ASSERT_TRUE(RunThreeMachines(HANDOVER_DAYS, script, {}));
 
     const std::string sChecksums = Checksums("host");
     EXPECT_EQ(static_cast<std::size_t>(HANDOVER_DAYS), HeadlessProcess::CountLines(sChecksums));
