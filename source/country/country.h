@@ -132,6 +132,8 @@ public:
 
     // The per-game values to their defaults; set-up members stay.
     void Reset();
+    // Every unit of the list, through the game state when there is one.
+    void DeleteUnits();
     // A new game's start from the history at today's date (countryinit.cpp): inflation,
     // stability, advisors from the pool, tolerance, prestige, twice the yearly tax, research
     // by the years since 1453, relations towards every country whose capital it knows,
@@ -1145,8 +1147,6 @@ private:
     CFixedPoint GetYearlyManpower() const;
     // Every statistic to 0, every list of them empty.
     void ResetStatistics();
-    // Every unit of the list, through the game state when there is one.
-    void DeleteUnits();
     // The static modifier (when the data defines it) copied into the accumulator with its
     // name, scaled by the factor and added to the set; the accumulator is added even when the
     // tag is undefined.
