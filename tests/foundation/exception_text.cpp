@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/discfile.h"
 #include "foundation/exception.h"
+#include "foundation/file.h"
 
 TEST(ExceptionText, JoinsFileLineAndDescription)
 {
@@ -15,6 +17,23 @@ TEST(ExceptionText, EmptyDescriptionAndNegativeLine)
 {
     const CException e(-3, "a.cpp", "");
     EXPECT_EQ(e.GetText(), CString("Exception in: a.cpp, line: -3. Description: "));
+}
+
+// A player's error log names where the game failed by the file's place in the source tree,
+// not by the folder the game happened to be built in.
+TEST(ExceptionText, AThrowSiteOfTheGameNamesItsFileFromTheTreesRoot)
+{
+    try
+    {
+        CDiscFile file(CString("no such folder/no such file.txt"), CFile::_MODE_BINARY_, false, CString());
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const CFileException& exception)
+    {
+        EXPECT_EQ(CString("quendravellib/foundation/discfile.cpp"), exception.GetSourceFile());
+        EXPECT_EQ(0u, exception.GetText().ToStdString().find("Exception in: quendravellib/foundation/discfile.cpp, line: "))
+            << exception.GetText().CStr();
+    }
 }
 
 TEST(ExceptionText, CopyKeepsTheFields)

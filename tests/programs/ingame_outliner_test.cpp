@@ -213,4 +213,43 @@ TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExpl
     EXPECT_NE(std::string::npos, _pIdler->GetTooltip(pPanel->FindIcon("unit_morale"))._sText.ToStdString().find('/'));
     _pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
 }
+
+// Every row's names, figures and icons stand on its face, none past its right edge over the
+// map: a province, a centre of trade, an army and a fleet of the start, each category on.
+TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
+{
+    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    ASSERT_NE(nullptr, pOutliner);
+    for (std::int32_t i = 1; i <= 13; ++i)
+        pOutliner->SetCategoryShown(i, true);
+    _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
+    _pIdler->Update();
+    ASSERT_TRUE(pOutliner->IsShown());
+    int iFigures = 0;
+    for (CListEntry* pRow : pOutliner->GetList()->GetRows())
+    {
+        CWindow* pWindow = pRow->GetWindow();
+        ASSERT_NE(nullptr, pWindow);
+        const CEngineButton* pFace = pWindow->FindButton("outliner_standard");
+        ASSERT_NE(nullptr, pFace);
+        const int iLeft = static_cast<std::int16_t>(pFace->GetScreenPosition().x);
+        const int iRight = iLeft + pFace->GetSize().x;
+        for (const char* pName : {"entry_text", "info_text", "occupied"})
+        {
+            const CInstantTextBox* pBox = pWindow->FindInstantTextBox(pName);
+            if (pBox == nullptr || pBox->GetText().IsEmpty())
+                continue;
+            const int iX = static_cast<std::int16_t>(pBox->GetScreenPosition().x);
+            const std::string sText = pBox->GetText().ToStdString();
+            EXPECT_GE(iX, iLeft) << sText;
+            EXPECT_LE(iX + pBox->GetTextSize().x, iRight) << sText;
+            iFigures += std::string(pName) == "info_text" ? 1 : 0;
+        }
+        for (const char* pName : {"siege", "siege_status", "unit_type", "movment"})
+            if (const CIcon* pIcon = pWindow->FindIcon(pName); pIcon != nullptr && pIcon->IsShown())
+                EXPECT_LE(static_cast<std::int16_t>(pIcon->GetScreenPosition().x) + pIcon->GetSize().x, iRight) << pName;
+    }
+    EXPECT_GT(iFigures, 0) << "no row with a figure";
+    _pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+}
 #endif
