@@ -115,9 +115,11 @@ std::string GuiText()
                     Button("ListChannelUsersButton", "Channel Users", 188, 104, 160, 28));
     s += Window("AdminInfowindow", 330, 560, 364, 130,
                 Text("UserInfoBox", "", 16, 12, 220, 106) + Button("BanUserButton", "Ban", 244, 86, 104, 28));
+    // The box is given the row's name as its caption too: without a font of its own it draws
+    // none over itself, and the name stands once, beside it.
     s += Row("ChannelSelectionItem", 260, 28,
              "\t\tcheckboxType = { name = \"ChannelSelectionButton\" quadTextureSprite = \"GFX_standard_checkbox\" "
-             "buttonFont = \"Main_14\" buttonText = \"\" " +
+             "buttonText = \"\" " +
                  Pos(0, 2) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }\n" +
                  "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 4) +
                  " maxWidth = 230 maxHeight = 20 format = left text = \"...\" }\n");
