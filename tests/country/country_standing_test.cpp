@@ -172,18 +172,22 @@ TEST_F(CountryStanding, AnEndedTriggeredModifierShowsItsEffectAsEnded)
     CCountry& swe = Country("SWE");
     const std::string sEffect = GetTriggeredModifierDatabase()->Get(0)->GetEffectText().ToStdString();
     ASSERT_NE(std::string::npos, sEffect.find("\xA7G")) << "a bonus in green";
+    // The message's line, its effect's lines joined again.
     const auto said = [this]
     {
-        const std::vector<std::string> asLines = Lines(_LOG_GAME_);
+        std::string sLine;
+        for (const std::string& sPart : Lines(_LOG_GAME_))
+            sLine += (sLine.empty() ? "" : "\n") + sPart;
         _pLog->Clear();
-        EXPECT_EQ(1u, asLines.size());
-        const std::size_t iOpen = asLines.empty() ? std::string::npos : asLines[0].find('[');
-        return iOpen == std::string::npos ? std::string() : asLines[0].substr(iOpen + 1, asLines[0].rfind(']') - iOpen - 1);
+        const std::size_t iOpen = sLine.find('[');
+        return iOpen == std::string::npos ? std::string() : sLine.substr(iOpen + 1, sLine.rfind(']') - iOpen - 1);
     };
     swe.ChangeStability(CFixedPoint(1));
+    _pLog->Clear();
     swe.OnTriggeredModifiers();
     EXPECT_EQ(sEffect, said());
     swe.ChangeStability(CFixedPoint(-1));
+    _pLog->Clear();
     swe.OnTriggeredModifiers();
     const std::string sEnded = said();
     // The same lines, grey from the first letter on.

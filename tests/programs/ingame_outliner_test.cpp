@@ -15,6 +15,7 @@
 #include "gui/multispritebutton.h"
 #include "foundation/textrequest.h"
 #include "gui/textbox.h"
+#include "gui/widgetdisplay.h"
 #include "ingametest.h"
 #include "military/unit.h"
 #include "outliner/outliner.h"
@@ -239,10 +240,12 @@ TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
             const CInstantTextBox* pBox = pWindow->FindInstantTextBox(pName);
             if (pBox == nullptr || pBox->GetText().IsEmpty())
                 continue;
-            const int iX = static_cast<std::int16_t>(pBox->GetScreenPosition().x);
+            // The box, within which a figure stands to the right, and its text.
+            const int iX = static_cast<std::int16_t>(ScreenPositionOf(pBox->GetObject()).x);
             const std::string sText = pBox->GetText().ToStdString();
             EXPECT_GE(iX, iLeft) << sText;
-            EXPECT_LE(iX + pBox->GetTextSize().x, iRight) << sText;
+            EXPECT_LE(iX + pBox->GetMaxWidth(), iRight) << sText;
+            EXPECT_LE(pBox->GetTextSize().x, pBox->GetMaxWidth()) << sText;
             iFigures += std::string(pName) == "info_text" ? 1 : 0;
         }
         for (const char* pName : {"siege", "siege_status", "unit_type", "movment"})
