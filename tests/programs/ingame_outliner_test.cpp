@@ -8,6 +8,7 @@
 #include "database/countrydatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/fonttextobject.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
@@ -47,6 +48,19 @@ protected:
     {
         Advance(fSeconds);
         _pIdler->Update();
+    }
+
+    // The outliner, opened with every category on; null without one.
+    COutliner* OpenWithEveryCategory()
+    {
+        auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+        if (pOutliner == nullptr)
+            return nullptr;
+        for (std::int32_t i = 1; i <= 13; ++i)
+            pOutliner->SetCategoryShown(i, true);
+        _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
+        _pIdler->Update();
+        return pOutliner;
     }
 
     // Sweden's armies.
@@ -177,12 +191,8 @@ TEST_F(InGameOutlinerTest, TheButtonsTooltipTellsOfTheRightClickThatChoosesWhatT
 
 TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExplainThem)
 {
-    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    COutliner* pOutliner = OpenWithEveryCategory();
     ASSERT_NE(nullptr, pOutliner);
-    for (std::int32_t i = 1; i <= 13; ++i)
-        pOutliner->SetCategoryShown(i, true);
-    _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
-    _pIdler->Update();
     ASSERT_TRUE(pOutliner->IsShown());
     const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
     const int iArmies = ArmyCount();
@@ -219,12 +229,8 @@ TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExpl
 // map: a province, a centre of trade, an army and a fleet of the start, each category on.
 TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
 {
-    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    COutliner* pOutliner = OpenWithEveryCategory();
     ASSERT_NE(nullptr, pOutliner);
-    for (std::int32_t i = 1; i <= 13; ++i)
-        pOutliner->SetCategoryShown(i, true);
-    _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
-    _pIdler->Update();
     ASSERT_TRUE(pOutliner->IsShown());
     int iFigures = 0;
     for (CListEntry* pRow : pOutliner->GetList()->GetRows())
@@ -241,7 +247,7 @@ TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
             if (pBox == nullptr || pBox->GetText().IsEmpty())
                 continue;
             // The box, within which a figure stands to the right, and its text.
-            const int iX = static_cast<std::int16_t>(ScreenPositionOf(pBox->GetObject()).x);
+            const int iX = static_cast<std::int16_t>(WidgetDisplay::ScreenPositionOf(pBox->GetObject()).x);
             const std::string sText = pBox->GetText().ToStdString();
             EXPECT_GE(iX, iLeft) << sText;
             EXPECT_LE(iX + pBox->GetMaxWidth(), iRight) << sText;
