@@ -172,13 +172,15 @@ TEST_F(CountryStanding, AnEndedTriggeredModifierShowsItsEffectAsEnded)
     CCountry& swe = Country("SWE");
     const std::string sEffect = GetTriggeredModifierDatabase()->Get(0)->GetEffectText().ToStdString();
     ASSERT_NE(std::string::npos, sEffect.find("\xA7G")) << "a bonus in green";
-    // The message's line, its effect's lines joined again.
+    // The message's line; the log writes its effect's line breaks as "\n".
     const auto said = [this]
     {
-        std::string sLine;
-        for (const std::string& sPart : Lines(_LOG_GAME_))
-            sLine += (sLine.empty() ? "" : "\n") + sPart;
+        const std::vector<std::string> asLines = Lines(_LOG_GAME_);
         _pLog->Clear();
+        EXPECT_EQ(1u, asLines.size());
+        std::string sLine = asLines.empty() ? std::string() : asLines[0];
+        for (std::size_t i = sLine.find("\\n"); i != std::string::npos; i = sLine.find("\\n", i + 1))
+            sLine.replace(i, 2, "\n");
         const std::size_t iOpen = sLine.find('[');
         return iOpen == std::string::npos ? std::string() : sLine.substr(iOpen + 1, sLine.rfind(']') - iOpen - 1);
     };

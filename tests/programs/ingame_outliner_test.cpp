@@ -239,7 +239,8 @@ TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
         ASSERT_NE(nullptr, pWindow);
         const CEngineButton* pFace = pWindow->FindButton("outliner_standard");
         ASSERT_NE(nullptr, pFace);
-        const int iLeft = static_cast<std::int16_t>(pFace->GetScreenPosition().x);
+        // In the row's own coordinates, as its texts' and icons' display objects stand.
+        const int iLeft = static_cast<std::int16_t>(pFace->GetPosition().x);
         const int iRight = iLeft + pFace->GetSize().x;
         for (const char* pName : {"entry_text", "info_text", "occupied"})
         {
