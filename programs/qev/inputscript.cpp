@@ -1,5 +1,6 @@
 #include "inputscript.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -274,7 +275,8 @@ bool RunStep(const SStep& step)
     const std::string& sVerb = step._asWords[0];
     static const std::map<std::string, std::size_t> s_aiWords = {
         {"click", 3},  {"type", 4},   {"enter", 1},   {"wait", 2}, {"waittext", 2},  {"gone", 2},
-        {"shown", 2}, {"frames", 2}, {"point", 3}, {"pointat", 3}, {"hoverat", 3}, {"key", 2}, {"screenshot", 2}};
+        {"shown", 2}, {"frames", 2}, {"point", 3}, {"pointat", 3}, {"hoverat", 3}, {"key", 2}, {"screenshot", 2},
+        {"text", 2}};
     const auto found = s_aiWords.find(sVerb);
     if (found == s_aiWords.end() || step._asWords.size() < found->second)
     {
@@ -330,8 +332,22 @@ bool RunStep(const SStep& step)
         PushPointer(SDL_MOUSEMOTION, std::atoi(step._asWords[1].c_str()), std::atoi(step._asWords[2].c_str()), 0);
         return true;
     }
+    if (sVerb == "text")
+    {
+        PushText(step._sAfterVerb);
+        return true;
+    }
     if (sVerb == "key")
     {
+        if (step._asWords[1] == "section")
+        {
+            // The section sign as a keyboard types it: one character, two bytes of UTF-8.
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            std::snprintf(event.text.text, sizeof(event.text.text), "%s", "\xC2\xA7");
+            SDL_PushEvent(&event);
+            return true;
+        }
         static const std::map<std::string, SDL_Keycode> s_aiKeys = {
             {"escape", SDLK_ESCAPE}, {"pause", SDLK_PAUSE}, {"return", SDLK_RETURN}, {"tab", SDLK_TAB}};
         const auto key = s_aiKeys.find(step._asWords[1]);

@@ -20,7 +20,9 @@
 //                             a few passes apart: the path a hand's click takes
 //   pointat X Y [right]       the same at a point of the screen, with the right button
 //   hoverat X Y               the pointer moved to a point of the screen, no button
-//   key NAME                  a key pressed and released (escape, pause, return, tab)
+//   key NAME                  a key pressed and released (escape, pause, return, tab), or
+//                             the section sign typed (section: the cheat console's key)
+//   text TEXT                 TEXT typed to the widget that has the focus
 //   screenshot FILE           the last drawn frame as a bitmap file
 // Windows are named by their type or by their name inside the window that holds them. Typed
 // text and keys go through the host's event queue, the path a keyboard takes; every window

@@ -5,6 +5,8 @@
 // Every member carries the source file and line of its throw site and a description, and
 // renders the three as one text:
 //   "Exception in: <file>, line: <line>. Description: <description>"
+// where <file> is named from the source tree's root ("quendravellib/foundation/discfile.cpp"),
+// not from the folder the program was built in, which a player's log has no use for.
 // The kinds add nothing; a handler tells them apart by type alone. The family derives from
 // std::exception so that a last-resort handler catches it too; what() is the description.
 // Throw by value, catch by reference.
@@ -22,6 +24,9 @@ public:
 
     // The text form for a message box or a log.
     virtual CString GetText() const;
+    // The source path from the last of the tree's top folders it passes through (quendravellib,
+    // source, programs, tools) on; a path through none of them as it is.
+    static CString InTree(const CString& sSourceFile);
 
     int GetLine() const;
     const CString& GetSourceFile() const;

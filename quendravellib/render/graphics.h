@@ -307,6 +307,12 @@ public:
     void RenderScreen(bool bWrapInScene);
     void RenderOverlay(bool bWrapInScene);
     void RenderObjectTree(const CMatrix4& parent, CGraphicsObject* pFirst);
+    // Appends the object to the screen hits when it lies under the pick cursor.
+    void TestScreenHit(CGraphicsObject& object);
+    // The screen hits at the pick cursor, as the last draw placed the objects: the screen
+    // tree, then the overlay tree, in drawing order.
+    void FindScreenHits();
+    void HitObjectTree(CGraphicsObject* pFirst);
     void HideObjectTree(CGraphicsObject* pFirst);
     void HideScreen();
     static CGraphicsObject* GetLastSibling(CGraphicsObject* pObject);

@@ -350,7 +350,6 @@ void CGraphics::RenderOverlay(bool bWrapInScene)
 
 void CGraphics::RenderObjectTree(const CMatrix4& parent, CGraphicsObject* pFirst)
 {
-    static const CMatrix4 s_identityView;
     for (CGraphicsObject* pObject = pFirst; pObject != nullptr; pObject = pObject->GetNextSibling())
     {
         CMatrix4 m = parent;
@@ -364,16 +363,37 @@ void CGraphics::RenderObjectTree(const CMatrix4& parent, CGraphicsObject* pFirst
             pObject->Update();
             pObject->Render(this, _pDevice, &m, pObject->GetTime(), pObject->GetFrame(), 0);
             if (pObject->IsVisible())
-            {
-                const float fHit = pObject->HitTest(_PickX, _PickY, &s_identityView, s_scratch.x, s_scratch.y,
-                                                    s_scratch.z, &s_scratch, 0);
-                if (fHit != 0.0f || pObject->IsAlwaysHit())
-                    _ScreenHits.AddTail(pObject);
-            }
+                TestScreenHit(*pObject);
         }
         if (CGraphicsObject* pChild = pObject->GetFirstChild())
             RenderObjectTree(m, pChild);
     }
+}
+
+void CGraphics::TestScreenHit(CGraphicsObject& object)
+{
+    static const CMatrix4 s_identityView;
+    const float fHit = object.HitTest(_PickX, _PickY, &s_identityView, s_scratch.x, s_scratch.y, s_scratch.z, &s_scratch, 0);
+    if (fHit != 0.0f || object.IsAlwaysHit())
+        _ScreenHits.AddTail(&object);
+}
+
+void CGraphics::HitObjectTree(CGraphicsObject* pFirst)
+{
+    for (CGraphicsObject* pObject = pFirst; pObject != nullptr; pObject = pObject->GetNextSibling())
+    {
+        if (pObject->IsVisible())
+            TestScreenHit(*pObject);
+        if (CGraphicsObject* pChild = pObject->GetFirstChild())
+            HitObjectTree(pChild);
+    }
+}
+
+void CGraphics::FindScreenHits()
+{
+    _ScreenHits.Clear();
+    HitObjectTree(&_ScreenRoot);
+    HitObjectTree(&_OverlayRoot);
 }
 
 void CGraphics::HideObjectTree(CGraphicsObject* pFirst)

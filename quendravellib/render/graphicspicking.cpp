@@ -75,6 +75,10 @@ CList<SPickRecord*>& CGraphics::PickObjects(const CVector2& cursor)
     for (SPickRecord& record : _AreaPickables)
         if (record._pListener != nullptr && record._pListener->IsPickable() && record._pListener->ContainsPoint(cursor))
             _PickResults.AddTail(&record);
+    // The last draw tested its objects at the cursor of the pick before: tested again here,
+    // so that a press that comes with the pointer's move reaches what is under the pointer
+    // now, not what lies beneath it (the map).
+    FindScreenHits();
     for (CList<CGraphicsObject*>::CNode* pHit = _ScreenHits.GetTail(); pHit != nullptr; pHit = pHit->GetPrev())
     {
         if (pHit->IsRemoved())

@@ -36,6 +36,7 @@
 #include "shell/soundsystem.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -290,19 +291,30 @@ CString CCountry::GetBuildCostModifierText() const
 
 namespace
 {
-    CList<CMessageValue> TriggeredModifierValues(const CTriggeredModifier& modifier)
+    // The effect text in grey: its green bonuses and red maluses no longer hold.
+    CString Ended(const CString& sEffect)
+    {
+        constexpr char COLOUR = '\xA7';
+        std::string sText = std::string(1, COLOUR) + "g" + sEffect.ToStdString();
+        for (std::size_t i = 0; i + 1 < sText.size(); ++i)
+            if (sText[i] == COLOUR)
+                sText[++i] = 'g';
+        return CString(sText);
+    }
+
+    CList<CMessageValue> TriggeredModifierValues(const CTriggeredModifier& modifier, bool bEnded)
     {
         CList<CMessageValue> values;
         values.AddTail(CMessageValue("MESSENGER", GetMessageText("MESSAGE_HEAD_GOV")));
         values.AddTail(CMessageValue("NAME", modifier.GetName()));
-        values.AddTail(CMessageValue("EFFECT", modifier.GetEffectText()));
+        values.AddTail(CMessageValue("EFFECT", bEnded ? Ended(modifier.GetEffectText()) : modifier.GetEffectText()));
         return values;
     }
 }
 
 void CCountry::PostTriggeredModifierGained(const CTriggeredModifier& modifier) const
 {
-    CList<CMessageValue> values = TriggeredModifierValues(modifier);
+    CList<CMessageValue> values = TriggeredModifierValues(modifier, false);
     values.AddTail(CMessageValue::Plain("EXPLANATION", modifier.GetTriggerText()));
     PostPlayerMessage("TRIGMOD", values, CCountryTag(), nullptr);
 }
@@ -333,7 +345,7 @@ void CCountry::OnTriggeredModifiers()
             ++it;
             continue;
         }
-        PostPlayerMessage("TRIGMODLOST", TriggeredModifierValues(**it), CCountryTag(), nullptr);
+        PostPlayerMessage("TRIGMODLOST", TriggeredModifierValues(**it, true), CCountryTag(), nullptr);
         it = _apTriggeredModifiers.erase(it);
     }
 }

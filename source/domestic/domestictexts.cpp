@@ -1,6 +1,7 @@
 #include "domestic/domestictexts.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "country/country.h"
 #include "database/countrydatabase.h"
@@ -18,6 +19,10 @@ CString Printed(const char* pFormat, double fValue)
     // The program never leaves the C locale, so the decimal point is a point.
     char acText[64];
     std::snprintf(acText, sizeof(acText), pFormat, fValue);
+    // A loss too small to show reads as none, not as "-0".
+    const char* pDigits = acText[0] == '-' ? acText + 1 : acText;
+    if (pDigits != acText && pDigits[std::strspn(pDigits, "0.")] == '\0')
+        return CString(pDigits);
     return CString(acText);
 }
 

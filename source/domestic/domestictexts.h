@@ -18,7 +18,8 @@ namespace domestictexts
 // The value's text looked up as a key: the value itself, unless the localisation defines a
 // key written exactly so.
 CText LookedUp(const CString& sValue);
-// printf's conversion of the value ("%.1f", "%.2f").
+// printf's conversion of the value ("%.1f", "%.2f"); a negative value that prints as zero
+// loses its sign.
 CString Printed(const char* pFormat, double fValue);
 // The country of the tag, or null for the null tag, "XXX" or a tag outside the database.
 CCountry* CountryOf(const CCountryTag& tag);

@@ -71,8 +71,9 @@ namespace
          &Change<CFixedEffect, [](CCountry& country, CFixedPoint fValue) { country.AddManpower(fValue); }>,
          [](const CFixedEffect& effect, CEventScope&)
          {
+             // The direction word carries the sign: the number is the size of the change.
              CText text = LookUpEffectText("MANPOWER_EFFECT");
-             text.SetArgument("VALUE", FormatMenCount(effect.GetValue()));
+             text.SetArgument("VALUE", FormatMenCount(effect.GetValue().Abs()));
              text.SetArgument("DIRECTION", LookUpDirection(effect.GetValue() >= CFixedPoint(0)));
              return EffectString(text);
          }},
@@ -155,7 +156,7 @@ CString CTechnologyEffect::GetHeaderText(CEventScope&) const
     CText text = LookUpEffectText("TECH_INVEST");
     text.SetArgument("TECH", LookUpEffectText(_pTable->GetName()));
     text.SetArgument("DIRECTION", LookUpDirection(GetValue() >= CFixedPoint(0)));
-    text.SetArgument("VALUE", LookUpEffectText(CString(GetValue())));
+    text.SetArgument("VALUE", LookUpEffectText(CString(GetValue().Abs())));
     return EffectString(text);
 }
 

@@ -134,7 +134,7 @@ namespace
              const CProvince* pProvince = FindScopeProvince(scope);
              const CFixedPoint fFactor = pProvince != nullptr ? pProvince->GetManpowerFactor() : CFixedPoint(0);
              CText text = LookUpEffectText("PROV_MANPOWER");
-             text.SetArgument("VALUE", FormatMenCount(effect.GetValue() * fFactor));
+             text.SetArgument("VALUE", FormatMenCount((effect.GetValue() * fFactor).Abs()));
              text.SetArgument("DIRECTION", LookUpDirection(effect.GetValue() >= CFixedPoint(0)));
              text.SetArgument("WHERE", LookUpWhere(scope));
              return EffectString(text);

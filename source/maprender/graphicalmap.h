@@ -42,8 +42,8 @@ class CGraphicalMap : public CGraphicalMapBase
 {
 public:
     static constexpr std::int32_t _SCENE_COUNT_ = 9;
-    // The movement arrows: an order's answer shows at every height, also where the flags
-    // stand in for the units.
+    // The movement arrows and the rings of the selection and of an order: an order's answer
+    // and what it applies to show at every height, also where the flags stand in for the units.
     static constexpr std::int32_t _ARROW_SCENE_ = 3;
 
     // Builds the world of the map logic that exists now; throws what world creation throws.

@@ -422,12 +422,14 @@ CUnit* CMapUnitGraphics::FindUnitOfModel(const CProvince& province, const CGraph
     return nullptr;
 }
 
+CScene& CMapUnitGraphics::RingScene() const { return _map.GetScene(CGraphicalMap::_ARROW_SCENE_); }
+
 CProjection* CMapUnitGraphics::MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY)
 {
     CProvinceGfx* pRecord = _map.GetProvinceGfx(iProvince);
     if (pRecord == nullptr)
         return nullptr;
-    CProjection* pMarker = CreateProjection(_map.GetGraphics(), CString(pType), &_map.GetScene(0), pRecord->GetProvinceObject());
+    CProjection* pMarker = CreateProjection(_map.GetGraphics(), CString(pType), &RingScene(), pRecord->GetProvinceObject());
     if (pMarker == nullptr)
         return nullptr;
     pMarker->SetKeptByOwner(true);
@@ -471,7 +473,7 @@ void CMapUnitGraphics::RemoveSelectionMarker(CUnit& unit)
     if (it == _selectionMarkers.end())
         return;
     it->second._pMarker->Hide();
-    _map.GetGraphics().DestroyObject(it->second._pMarker, &_map.GetScene(0));
+    _map.GetGraphics().DestroyObject(it->second._pMarker, &RingScene());
     _selectionMarkers.erase(it);
 }
 
@@ -507,7 +509,7 @@ void CMapUnitGraphics::UpdateMarkers()
     {
         if (it->_pMarker->IsOver())
         {
-            _map.GetGraphics().DestroyObject(it->_pMarker, &_map.GetScene(0));
+            _map.GetGraphics().DestroyObject(it->_pMarker, &RingScene());
             it = _orderMarkers.erase(it);
         }
         else

@@ -44,6 +44,7 @@ class CGraphicsObject;
 class CMoveArrow;
 class CProjection;
 class CProvince;
+class CScene;
 class CUnit;
 class CUnitFlagMarker;
 
@@ -103,7 +104,7 @@ public:
     // The selection marker ("selection_projection") under a selected unit, following it
     // from frame to frame; the answer to an order ("legal_selection_projection" or
     // "illegal_selection_projection") where the unit would stand in the target, kept until
-    // its type's time is out. All of them lie in scene 0 under the province's object.
+    // its type's time is out. All of them lie in the ring scene under the province's object.
     void AddSelectionMarker(CUnit& unit);
     void RemoveSelectionMarker(CUnit& unit);
     void ShowOrderMarker(CUnit& unit, const CProvince& target, bool bLegal);
@@ -112,7 +113,7 @@ public:
     CProjection* GetSelectionMarker(const CUnit* pUnit) const;
     struct SOrderMarker
     {
-        CProjection* _pMarker = nullptr;    // owned through scene 0
+        CProjection* _pMarker = nullptr;    // owned through the ring scene
         bool _bLegal = false;
         std::int32_t _iProvince = 0;
     };
@@ -182,12 +183,15 @@ private:
 
     struct SSelectionMarker
     {
-        CProjection* _pMarker = nullptr;    // owned through scene 0
+        CProjection* _pMarker = nullptr;    // owned through the ring scene
         std::int32_t _iProvince = -1;       // placed on; -1 before the first placement
         float _fX = 0.0f;                   // the map point it stands on
         float _fY = 0.0f;
     };
     // A marker of the type on the province's record at the map point; null without one.
+    // The rings of the selection and of an order's answer: where the arrows are, at every
+    // height, under the flags that stand in for the units from high up.
+    CScene& RingScene() const;
     CProjection* MakeMarker(const char* pType, std::int32_t iProvince, float fX, float fY);
     void PlaceMarker(CProjection& marker, std::int32_t iProvince, float fX, float fY);
 

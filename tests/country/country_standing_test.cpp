@@ -157,6 +157,61 @@ TEST_F(CountryStanding, TheTriggeredModifiersTellThePlayerOnceWhenTheyBeginAndEn
     EXPECT_EQ(1u, swe.GetTriggeredModifiers().size());
 }
 
+// A modifier that ends tells what it gave in grey: the bonus no longer holds, so it is not
+// shown in the green of one that does.
+TEST_F(CountryStanding, AnEndedTriggeredModifierShowsItsEffectAsEnded)
+{
+    ListenAsSweden("TRIGMOD = { }\nTRIGMODLOST = { }\n");
+    CTextDatabase* pTexts = new CTextDatabase();
+    SetTextDatabase(pTexts);
+    for (const char* pKey : {"TRIGMOD_LOG", "TRIGMODLOST_LOG"})
+        pTexts->GetOrAdd(CString(pKey))->AddVariants(CString("[$EFFECT$]"), CTextForm::_LANGUAGE_ENGLISH_);
+    InstallEventScripts();
+    GetTriggeredModifierDatabase()->Load(*Reader(
+        "triggered_modifiers.txt", "steady_realm = {\n\ttrigger = { stability = 1 }\n\tprestige = 0.01\n\tbadboy = 0.5\n}\n"));
+    CCountry& swe = Country("SWE");
+    const std::string sEffect = GetTriggeredModifierDatabase()->Get(0)->GetEffectText().ToStdString();
+    ASSERT_NE(std::string::npos, sEffect.find("\xA7G")) << "a bonus in green";
+    // The message's line; the log writes its effect's line breaks as "\n".
+    const auto said = [this]
+    {
+        const std::vector<std::string> asLines = Lines(_LOG_GAME_);
+        _pLog->Clear();
+        EXPECT_EQ(1u, asLines.size());
+        std::string sLine = asLines.empty() ? std::string() : asLines[0];
+        for (std::size_t i = sLine.find("\\n"); i != std::string::npos; i = sLine.find("\\n", i + 1))
+            sLine.replace(i, 2, "\n");
+        const std::size_t iOpen = sLine.find('[');
+        return iOpen == std::string::npos ? std::string() : sLine.substr(iOpen + 1, sLine.rfind(']') - iOpen - 1);
+    };
+    swe.ChangeStability(CFixedPoint(1));
+    _pLog->Clear();
+    swe.OnTriggeredModifiers();
+    EXPECT_EQ(sEffect, said());
+    swe.ChangeStability(CFixedPoint(-1));
+    _pLog->Clear();
+    swe.OnTriggeredModifiers();
+    const std::string sEnded = said();
+    // The same lines, grey from the first letter on.
+    const auto colours = [](const std::string& sText)
+    {
+        std::string sLetters;
+        for (std::size_t i = 0; i + 1 < sText.size(); ++i)
+            if (sText[i] == '\xA7')
+                sLetters += sText[++i];
+        return sLetters;
+    };
+    const auto plain = [](std::string sText)
+    {
+        for (std::size_t i = sText.find('\xA7'); i != std::string::npos; i = sText.find('\xA7', i))
+            sText.erase(i, 2);
+        return sText;
+    };
+    EXPECT_EQ(0u, sEnded.find("\xA7g")) << sEnded;
+    EXPECT_EQ(std::string(colours(sEnded).size(), 'g'), colours(sEnded)) << sEnded;
+    EXPECT_EQ(plain(sEffect), plain(sEnded));
+}
+
 TEST_F(CountryStanding, InvestmentBuysOnePointAtTheCostOfTheLevel)
 {
     ListenAsSweden("STABDROP = { }\nSTABINCREASE = { }\n");

@@ -253,6 +253,23 @@ TEST_F(CountryViewTest, TheFiguresAreWrittenInTheirFormatsAndRewrittenWhenTheyCh
     EXPECT_EQ(Country("SWE").GetBadboyText().ToStdString(), BoxText("domestictext_reputation"));
 }
 
+// A loss of prestige too small for a whole point reads as none, not as "-0".
+TEST_F(CountryViewTest, APrestigeThatRoundsToNothingHasNoSign)
+{
+    _pView->Show();
+    const struct
+    {
+        int _iThousandths;
+        const char* _pShown;
+    } aCases[] = {{-4, "0"}, {-6, "-1"}, {4, "0"}, {-20, "-2"}};
+    for (const auto& test : aCases)
+    {
+        Country("SWE").AddPrestige(CFixedPoint::FromRaw(test._iThousandths) - Country("SWE").GetPrestige());
+        _pView->Update();
+        EXPECT_EQ(test._pShown, BoxText("domestictext_victorypoints")) << test._iThousandths;
+    }
+}
+
 TEST_F(CountryViewTest, TheGovernmentAndRulerLinesCarryTheirArguments)
 {
     Rule("SWE", "name = \"Karl\" ADM = 3 DIP = 4 MIL = 5");

@@ -97,6 +97,9 @@ TEST_F(CountryValueEffects, TooltipsNameTheChangeWithoutMakingIt)
         {"war_exhaustion = -2", "WAREXHAUSTION_EFFECT(2.00,lose,0)"},
         {"manpower = 12.05", "MANPOWER_EFFECT(12,050,gain)"},
         {"manpower = 0.5", "MANPOWER_EFFECT(500,gain)"},
+        // A direction word is followed by the size of the change, never by a signed number.
+        {"manpower = -0.064", "MANPOWER_EFFECT(64,lose)"},
+        {"manpower = -12.05", "MANPOWER_EFFECT(12,050,lose)"},
         {"army_tradition = 0.125", "ARMYTRADITION_EFFECT(12.0,gain,0)"},
         {"navy_tradition = -0.5", "NAVYTRADITION_EFFECT(50.0,lose,0)"},
         {"badboy = 1", "BADBOY_EFFECT(1.00,gain,0)"},
@@ -111,5 +114,15 @@ TEST_F(CountryValueEffects, TooltipsNameTheChangeWithoutMakingIt)
         {"treasury = 10 prestige = 0.05", "TREASURY_EFFECT(10.00,gain,1)PRESTIGE_EFFECT(5.00,gain,1)", "SWE", 1},
         {"aristocracy_plutocracy = 2", "POLICY_CHANGE(aristocracy_plutocracy_right,2,gain)"},
         {"aristocracy_plutocracy = -2", "POLICY_CHANGE(aristocracy_plutocracy_left,2,gain)"},
+    });
+}
+
+TEST_F(CountryValueEffects, AnInvestmentLineNamesTheSizeOfTheChangeAfterItsDirection)
+{
+    LoadTechnology("tables = { land = { technology = { average_year = 1400 } } } groups = { western = 1.0 }");
+    Give(1, "SWE");
+    CheckTooltips({
+        {"land = 50", "TECH_INVEST(land,gain,50)"},
+        {"land = -50", "TECH_INVEST(land,lose,50)"},
     });
 }

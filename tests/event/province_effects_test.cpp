@@ -105,10 +105,13 @@ TEST_F(ProvinceEffects, TooltipsNameTheChangeWithoutMakingIt)
 {
     Province(1).SetManpower(CFixedPoint::FromRaw(1500), false);
     const std::string sMen = FormatMenCount(CFixedPoint(2) * Province(1).GetManpowerFactor()).ToStdString();
+    ASSERT_EQ(sMen.find('-'), std::string::npos);
     CheckTooltips({
         {"base_tax = -5", "BASE_TAX(-5,lose,1)", nullptr, 1},
         {"citysize = 2000", "CITYSIZE(2000,gain,1)", nullptr, 1},
         {"change_manpower = 2", "PROV_MANPOWER(" + sMen + ",gain,1)", nullptr, 1},
+        // The direction word carries the sign.
+        {"change_manpower = -2", "PROV_MANPOWER(" + sMen + ",lose,1)", nullptr, 1},
         {"native_size = -3", "NATIVE_SIZE(300.00,lose,1)", nullptr, 1},
         {"native_ferocity = 1", "NATIVE_FEROCITY(1,gain,1)", nullptr, 1},
         {"native_hostileness = -1", "NATIVE_HOSTILENESS(-1,lose,1)", nullptr, 1},

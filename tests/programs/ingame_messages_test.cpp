@@ -11,7 +11,9 @@
 
 #include "bundledgame.h"
 #include "command/gamecommands.h"
+#include "command/takebankloancommand.h"
 #include "country/country.h"
+#include "country/loan.h"
 #include "database/triggeredmodifier.h"
 #include "database/gamelogchannel.h"
 #include "foundation/hostpath.h"
@@ -394,6 +396,25 @@ TEST_F(InGameMessagesTest, InterfaceCommandsOpenWhatTheyNameAndIgnoreTheRest)
     EXPECT_FALSE(s_pIdler->GetHreView()->IsShown());
 }
 
+// A loan the game takes on the player's behalf, when the treasury runs dry, is seen as it is
+// taken: its message opens a popup, not a log row alone.
+TEST_F(InGameMessagesTest, ALoanTakenForThePlayerOpensItsPopup)
+{
+    CGameState& state = GetGameState();
+    CCountry* pPlayer = state.GetCountry(state.GetPlayerTag().GetIndex());
+    ASSERT_NE(nullptr, pPlayer);
+    const std::size_t iDialogs = s_pIdler->GetDialogCount();
+    const std::size_t iLoans = pPlayer->GetLoans().size();
+    CTakeBankLoanCommand command(state.GetPlayerTag());
+    ASSERT_TRUE(command.IsValid());
+    command.Execute();
+    ASSERT_EQ(iLoans + 1, pPlayer->GetLoans().size());
+    EXPECT_EQ(iDialogs + 1, s_pIdler->GetDialogCount());
+    CLoan* pLoan = pPlayer->GetLoans().back();
+    pPlayer->RemoveLoan(pLoan);
+    delete pLoan;
+}
+
 // The start of play evaluates the triggered modifiers before messages reach the player: each
 // one that holds for the player's country is told once they do, with its condition in words.
 TEST_F(InGameMessagesTest, TheStartTellsThePlayerOfEveryTriggeredModifierThatHolds)
@@ -455,6 +476,14 @@ TEST_F(InGameMessagesTest, TheBundledLogLinesReadAsSentences)
          "A hard winter: we chose Open the granaries"},
         {"BANKRUPT_OTHER", {{"COUNTRY", "DAN", false}}, "Denmark has gone bankrupt."},
         {"CURIACONTROLLEROTHER", {{"CONTROLLER", "DAN", false}}, "Denmark now controls the curia."},
+        // News from abroad names who made it.
+        {"EVENTHAPPENOTHEROPTION",
+         {{"COUNTRY", "Denmark", true}, {"EVENT", "A hard winter", true}, {"OPTION", "Open the granaries", true}},
+         "A hard winter: Denmark chose Open the granaries"},
+        {"EVENTHAPPENOTHER", {{"COUNTRY", "Denmark", true}, {"EVENT", "A hard winter", true}},
+         "Denmark: A hard winter"},
+        {"ROYMARACCEPTOTHER", {{"ACTOR", "Denmark", true}, {"RECIPIENT", "Norway", true}},
+         "Denmark and Norway have agreed a royal marriage."},
     };
     for (const auto& test : aCases)
     {

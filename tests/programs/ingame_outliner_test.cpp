@@ -8,6 +8,7 @@
 #include "database/countrydatabase.h"
 #include "gui/enginebutton.h"
 #include "gui/fixedwindow.h"
+#include "gui/fonttextobject.h"
 #include "gui/icon.h"
 #include "gui/instanttextbox.h"
 #include "gui/listbox.h"
@@ -15,6 +16,7 @@
 #include "gui/multispritebutton.h"
 #include "foundation/textrequest.h"
 #include "gui/textbox.h"
+#include "gui/widgetdisplay.h"
 #include "ingametest.h"
 #include "military/unit.h"
 #include "outliner/outliner.h"
@@ -46,6 +48,19 @@ protected:
     {
         Advance(fSeconds);
         _pIdler->Update();
+    }
+
+    // The outliner, opened with every category on; null without one.
+    COutliner* OpenWithEveryCategory()
+    {
+        auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+        if (pOutliner == nullptr)
+            return nullptr;
+        for (std::int32_t i = 1; i <= 13; ++i)
+            pOutliner->SetCategoryShown(i, true);
+        _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
+        _pIdler->Update();
+        return pOutliner;
     }
 
     // Sweden's armies.
@@ -176,12 +191,8 @@ TEST_F(InGameOutlinerTest, TheButtonsTooltipTellsOfTheRightClickThatChoosesWhatT
 
 TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExplainThem)
 {
-    auto* pOutliner = dynamic_cast<COutliner*>(_pIdler->GetOutliner());
+    COutliner* pOutliner = OpenWithEveryCategory();
     ASSERT_NE(nullptr, pOutliner);
-    for (std::int32_t i = 1; i <= 13; ++i)
-        pOutliner->SetCategoryShown(i, true);
-    _pIdler->ExecuteInterfaceCommand(CString("outliner"), CString(), CString(), 0);
-    _pIdler->Update();
     ASSERT_TRUE(pOutliner->IsShown());
     const CCountry* pSweden = GetCountryDatabase()->GetCountry(GetCountryDatabase()->FindTag("SWE"));
     const int iArmies = ArmyCount();
@@ -211,6 +222,44 @@ TEST_F(InGameOutlinerTest, EveryCategoryOnListsThePlayersUnitsAndTheirPanelsExpl
     const std::string sStrength = _pIdler->GetTooltip(pPanel->FindTextBox("unitstrength"))._sText.ToStdString();
     EXPECT_NE(std::string::npos, sStrength.find(" - ")) << sStrength;
     EXPECT_NE(std::string::npos, _pIdler->GetTooltip(pPanel->FindIcon("unit_morale"))._sText.ToStdString().find('/'));
+    _pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
+}
+
+// Every row's names, figures and icons stand on its face, none past its right edge over the
+// map: a province, a centre of trade, an army and a fleet of the start, each category on.
+TEST_F(InGameOutlinerTest, EveryRowsTextsAndIconsStandInsideItsFace)
+{
+    COutliner* pOutliner = OpenWithEveryCategory();
+    ASSERT_NE(nullptr, pOutliner);
+    ASSERT_TRUE(pOutliner->IsShown());
+    int iFigures = 0;
+    for (CListEntry* pRow : pOutliner->GetList()->GetRows())
+    {
+        CWindow* pWindow = pRow->GetWindow();
+        ASSERT_NE(nullptr, pWindow);
+        const CEngineButton* pFace = pWindow->FindButton("outliner_standard");
+        ASSERT_NE(nullptr, pFace);
+        // In the row's own coordinates, as its texts' and icons' display objects stand.
+        const int iLeft = static_cast<std::int16_t>(pFace->GetPosition().x);
+        const int iRight = iLeft + pFace->GetSize().x;
+        for (const char* pName : {"entry_text", "info_text", "occupied"})
+        {
+            const CInstantTextBox* pBox = pWindow->FindInstantTextBox(pName);
+            if (pBox == nullptr || pBox->GetText().IsEmpty())
+                continue;
+            // The box, within which a figure stands to the right, and its text.
+            const int iX = static_cast<std::int16_t>(WidgetDisplay::ScreenPositionOf(pBox->GetObject()).x);
+            const std::string sText = pBox->GetText().ToStdString();
+            EXPECT_GE(iX, iLeft) << sText;
+            EXPECT_LE(iX + pBox->GetMaxWidth(), iRight) << sText;
+            EXPECT_LE(pBox->GetTextSize().x, pBox->GetMaxWidth()) << sText;
+            iFigures += std::string(pName) == "info_text" ? 1 : 0;
+        }
+        for (const char* pName : {"siege", "siege_status", "unit_type", "movment"})
+            if (const CIcon* pIcon = pWindow->FindIcon(pName); pIcon != nullptr && pIcon->IsShown())
+                EXPECT_LE(static_cast<std::int16_t>(pIcon->GetScreenPosition().x) + pIcon->GetSize().x, iRight) << pName;
+    }
+    EXPECT_GT(iFigures, 0) << "no row with a figure";
     _pIdler->ExecuteInterfaceCommand(CString("close_all"), CString(), CString(), 0);
 }
 #endif

@@ -59,6 +59,17 @@ public:
     float HitTest(float, float, const CMatrix4*, float, float, float, CVector3*, std::int32_t) override { return 1.0f; }
 };
 
+// A screen object that covers the square from 10 to 20 on both axes.
+class CSquareObject : public CBasicGraphicsObject
+{
+public:
+    CSquareObject() { Show(); }
+    float HitTest(float fX, float fY, const CMatrix4*, float, float, float, CVector3*, std::int32_t) override
+    {
+        return fX >= 10.0f && fX <= 20.0f && fY >= 10.0f && fY <= 20.0f ? 1.0f : 0.0f;
+    }
+};
+
 class PickingTest : public rendertest::GraphicsFixture
 {
 protected:
@@ -180,6 +191,27 @@ TEST_F(PickingTest, WorldAreasAndScreenObjectsInOrderToldLastToFirst)
     EXPECT_TRUE(Pick(30, 30).empty());
     below.Detach();
     above.Detach();
+}
+
+// A pointer that moves onto a button and presses in the same frame finds the button: the
+// screen objects are tested where the pointer is now, not where the last draw saw it.
+TEST_F(PickingTest, AScreenObjectIsFoundWhereThePointerIsNowNotWhereTheLastDrawSawIt)
+{
+    MakeGraphics();
+    AddView(0, 0, 1024, 768);
+    CSquareObject button;
+    button.AttachTo(&_pGraphics->GetScreenRoot());
+    CListener listener("button");
+    _pGraphics->AddScreenPickable(&button, &listener);
+    Pick(100, 100);
+    _pGraphics->RenderScreen(false);
+    const std::vector<const SPickRecord*> aOver = Pick(15, 15);
+    ASSERT_EQ(aOver.size(), 1u);
+    EXPECT_EQ(aOver[0]->_pListener, &listener);
+    // And left behind the moment it leaves.
+    _pGraphics->RenderScreen(false);
+    EXPECT_TRUE(Pick(100, 100).empty());
+    button.Detach();
 }
 
 TEST_F(PickingTest, RayPicksViewLookupsDroppedViewsAndDeferredReleases)

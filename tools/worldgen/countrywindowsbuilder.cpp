@@ -123,16 +123,22 @@ namespace
         // Every shield is drawn at its full 50 by 56 pixels (the scale moves it up only), so the
         // rows step 56 apart: the electors centred on x 440 of the window, their relations
         // under them, their candidates below, the members in rows of 15 (834 pixels) under
-        // those. A member's name is its tooltip's.
-        return Frame("hre_window", 72, 96, 880, 470,
+        // their heading, up to three rows. A member's name is its tooltip's. The electors' rows
+        // have their headings left of a row of seven, level with the middle of the shields
+        // their row draws; the members' heading stands over their first row, which may start
+        // at the left edge.
+        return Frame("hre_window", 72, 96, 880, 520,
                      {SquareButton("close_button", 844, 4), Label("hre_title", 16, 12, 300, "HRE_WINDOW_TITLE"), Shield("emperor_shield", 408, 36),
-                      Instant("emperor_label", 16, 106, 848, "centre")},
+                      Instant("emperor_label", 16, 106, 848, "centre"), Label("electors_label", 16, 143, 200, "HRE_ELECTORS_LABEL"),
+                      Label("relations_label", 16, 184, 200, "HRE_RELATIONS_LABEL"),
+                      Label("votes_label", 16, 228, 200, "HRE_VOTES_LABEL"),
+                      Label("members_label", 16, 272, 200, "HRE_MEMBERS_LABEL")},
                      true) +
                "\t" + Shield("member_shield", 0, 0, "0.5") + "\n\t" + Shield("elector_shield", 0, 0, "0.75") + "\n\t" +
                Shield("elector_vote_shield", 0, 0, "0.5") + "\n\t" + Instant("relation", 0, 0, 48, "centre") + "\n\t" +
                PositionType("elector_shield_position", 408, 136) + "\n\t" + PositionType("elector_shield_offset", 56, 0) + "\n\t" +
                PositionType("elector_vote_position", 408, 236) + "\n\t" + PositionType("elector_relation_position", 8, 184) + "\n\t" +
-               PositionType("member_shield_position", 408, 300) + "\n\t" + PositionType("member_shield_offset", 56, 0) + "\n";
+               PositionType("member_shield_position", 408, 324) + "\n\t" + PositionType("member_shield_offset", 56, 0) + "\n";
     }
 
     std::string Papacy()

@@ -115,12 +115,13 @@ std::string GuiText()
                     Button("ListChannelUsersButton", "Channel Users", 188, 104, 160, 28));
     s += Window("AdminInfowindow", 330, 560, 364, 130,
                 Text("UserInfoBox", "", 16, 12, 220, 106) + Button("BanUserButton", "Ban", 244, 86, 104, 28));
+    // The name stands clear of the box's right edge.
     s += Row("ChannelSelectionItem", 260, 28,
              "\t\tcheckboxType = { name = \"ChannelSelectionButton\" quadTextureSprite = \"GFX_standard_checkbox\" "
              "buttonFont = \"Main_14\" buttonText = \"\" " +
                  Pos(0, 2) + " clicksound = \"click\" tooltip = \"NOTOOLTIP\" }\n" +
-                 "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(28, 4) +
-                 " maxWidth = 230 maxHeight = 20 format = left text = \"...\" }\n");
+                 "\t\tinstantTextBoxType = { name = \"button_text\" font = \"Main_14\" " + Pos(32, 4) +
+                 " maxWidth = 226 maxHeight = 20 format = left text = \"...\" }\n");
     s += Row("ChannelUserSelectionItem", 260, 24,
              "\t\tguiButtonType = { name = \"ChannelUserSelectionButton\" quadTextureSprite = \"GFX_standard_button_text\" "
              "buttonFont = \"Main_14\" buttonText = \"...\" " +

@@ -12,8 +12,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-    constexpr int ROW_WIDTH = 208;
+    // A row is as wide as its face, which is drawn at its sprite's size (core.gfx); the
+    // figures end as far inside its right edge as the names begin inside its left.
+    constexpr int ROW_WIDTH = 200;
     constexpr int ROW_HEIGHT = 16;
+    constexpr int FIGURES_END = ROW_WIDTH - 4;
 
     std::string Instant(const std::string& sName, int iX, int iY, int iWidth, const std::string& sFormat = "left")
     {
@@ -71,13 +74,14 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
                   {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 4, 0, ROW_WIDTH - 8)});
     // A province or colony: the name, the occupier's flag, the siege icon.
     out << Window(1, "outliner_province_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 140), Instant("occupied", 152, 0, 32),
-                   Icon("siege", "GFX_province_icons", 190, 0, 3)});
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 132), Instant("occupied", 144, 0, 32),
+                   Icon("siege", "GFX_province_icons", FIGURES_END - 16, 0, 3)});
     out << Window(1, "outliner_siege_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
                   {Face("GFX_scrollbar_track_horizontal"), Icon("siege_status", "GFX_province_icons", 4, 0, 3),
-                   Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
+                   Instant("entry_text", 24, 0, 120), Instant("info_text", FIGURES_END - 52, 0, 52, "right")});
     out << Window(1, "outliner_combat_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 88), Instant("info_text", 96, 0, 110, "right")});
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 88),
+                   Instant("info_text", 96, 0, FIGURES_END - 96, "right")});
 
     // Work under way: the name and the days left; the recruitment rows show the unit's
     // category first (one frame per category, infantry first). The icons' sprites are 32
@@ -85,15 +89,16 @@ void COutlinerInterfaceBuilder::Write(const fs::path& gameDir) const
     for (const char* pType : {"outliner_buildarmy_entry", "outliner_buildnavy_entry"})
         out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
                       {Face("GFX_scrollbar_track_horizontal"), Icon("unit_type", "GFX_unit_category", 4, 0, 1, "0.5"),
-                       Instant("entry_text", 24, 0, 128), Instant("info_text", 152, 0, 52, "right")});
+                       Instant("entry_text", 24, 0, 120), Instant("info_text", FIGURES_END - 52, 0, 52, "right")});
     for (const char* pType : {"outliner_buildcolony_entry", "outliner_standard_entry"})
         out << Window(1, pType, 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                      {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 140),
-                       Instant("info_text", 152, 0, 52, "right")});
+                      {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 132),
+                       Instant("info_text", FIGURES_END - 52, 0, 52, "right")});
     // An army or navy: the name, the movement arrow while it moves, the size.
     out << Window(1, "outliner_unit_entry", 0, 0, ROW_WIDTH, ROW_HEIGHT, false,
-                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 112),
-                   Icon("movment", "GFX_standard_icons", 122, 0, 3, "0.5"), Instant("info_text", 140, 0, 64, "right")});
+                  {Face("GFX_scrollbar_track_horizontal"), Instant("entry_text", 8, 0, 104),
+                   Icon("movment", "GFX_standard_icons", 114, 0, 3, "0.5"),
+                   Instant("info_text", FIGURES_END - 64, 0, 64, "right")});
 
     out << Window(1, "outliner_configuration", 312, 120, 400, 460, true,
                   {"textBoxType = { name = \"outliner_configuration_title\" font = \"Main_14\" " + Pos(20, 12)

@@ -303,6 +303,21 @@ TEST_F(UnitsOnMapPixelsTest, ASelectedArmysMarkerRingsTheGroundAroundItAndGoesWi
     EXPECT_EQ(0, ChangedOnRing(aPlain, 45.0f, 15.0f, 2.0f)) << "the marker outlived the selection";
 }
 
+// From high up, where a flag stands in for the army, its selection still shows: the ring is
+// drawn at every height, under the flag, about it.
+TEST_F(UnitsOnMapPixelsTest, ASelectedArmyIsRingedFromHighUpWhereItsFlagStandsIn)
+{
+    Raise(2);
+    const float fHigh = CProvinceManager::_FAR_HEIGHT_ + 20.0f;
+    Draw("units-army-high", 2, {}, CMapCamera::SPosition{45.0f, 15.0f}, fHigh);
+    const std::vector<std::uint32_t> aPlain = _aPixels;
+    _selection.Add(_apArmies[0].get());
+    Draw("units-army-high-selected", 6, {}, CMapCamera::SPosition{45.0f, 15.0f}, fHigh);
+    EXPECT_GE(ChangedOnRing(aPlain, 45.0f, 15.0f, 2.0f), 4) << "no ring from high up";
+    EXPECT_EQ(0, ChangedOnRing(aPlain, 45.0f, 15.0f, 4.0f));
+    _selection.Clear();
+}
+
 TEST_F(UnitsOnMapPixelsTest, ASelectedFleetAtSeaIsRingedOnTheWater)
 {
     CProvinceTemplate& sea = *GetMapLogic()->GetProvinceTemplate(3);
