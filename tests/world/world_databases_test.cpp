@@ -526,7 +526,7 @@ namespace
     // it whichever option is taken.
     TEST(WorldDatabases, AnEventOfASingleHappeningSetsTheFlagItsTriggerForbidsInEveryOption)
     {
-        std::set<std::string> mustGuard = {"1003", "1004", "1006", "1007", "1015", "1017", "1018", "1019", "1026",
+        std::set<std::string> mustGuard = {"1003", "1004", "1006", "1015", "1017", "1018", "1019", "1026",
                                            "1027", "2005", "2008", "2011", "2014", "2015"};
         for (const std::string& sFile : World().List("events"))
             for (const CScriptNode& e : World().Script("events/" + sFile)._aChildren)

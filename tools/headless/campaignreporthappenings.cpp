@@ -71,17 +71,19 @@ std::string CCampaignReport::DescribeFaiths(const char* pWhen)
     const CGameState& state = GetGameState();
     const CReligionDatabase* pReligions = GetReligionDatabase();
     // In the religion database's order, so that every report lists them alike.
+    // Index 0 is the null religion, no faith.
     std::vector<std::string> asFaiths;
     if (pReligions != nullptr)
     {
-        for (int i = 0; i < pReligions->GetReligionCount(); ++i)
+        for (int i = 1; i < pReligions->GetReligionCount(); ++i)
             asFaiths.push_back(FaithName(pReligions->Get(i)));
     }
     std::map<std::string, int> provinces;
     std::map<std::string, int> newFaithOwners;
     int iNewFaith = 0;
     int iNewFaithOldWorld = 0;
-    for (int i = 0; i < state.GetProvinceCount(); ++i)
+    // Province 0 is the null province.
+    for (int i = 1; i < state.GetProvinceCount(); ++i)
     {
         const CProvince* pProvince = state.GetProvince(i);
         if (pProvince == nullptr || !pProvince->IsLand() || pProvince->GetReligion() == nullptr)
