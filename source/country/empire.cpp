@@ -145,17 +145,23 @@ CCountryTag CEmpire::FindCandidate(const CVote& vote) const
         if (tag.GetIndex() >= 0 && tag.GetIndex() < static_cast<int>(afVotes.size()))
             afVotes[static_cast<std::size_t>(tag.GetIndex())] += fVotes;
     };
-    if (HasEmperor())
+    // Only a country with land holds the title or takes it: an emperor who lost his last
+    // province would otherwise keep it on his half vote for as long as no elector votes.
+    auto holdsLand = [pCountries](const CCountryTag& tag)
+    {
+        const CCountry* pCountry = tag.NamesCountry() ? pCountries->GetCountry(tag) : nullptr;
+        return pCountry != nullptr && pCountry->Exists();
+    };
+    if (HasEmperor() && holdsLand(_emperor))
         addTo(_emperor, 0.5f);
     for (const CCountryTag& elector : _aElectors)
     {
-        const CCountry* pElector = pCountries->GetCountry(elector);
-        if (pElector == nullptr || !pElector->Exists())
+        if (!holdsLand(elector))
             continue;
         // A vote for no country is no vote: counted for the null tag it could take the
         // title from the emperor.
-        const CCountryTag candidate = vote(*pElector);
-        if (candidate.NamesCountry())
+        const CCountryTag candidate = vote(*pCountries->GetCountry(elector));
+        if (holdsLand(candidate))
             addTo(candidate, 100.0f);
     }
     CCountryTag winner;
@@ -173,7 +179,10 @@ CCountryTag CEmpire::FindCandidate(const CVote& vote) const
 
 void CEmpire::ElectEmperor(const CVote& vote)
 {
-    SetEmperor(FindCandidate(vote), true);
+    // A sitting emperor elected again is no change of emperor: his history holds the entry
+    // of his first election (a republic as emperor is elected every day).
+    const CCountryTag winner = FindCandidate(vote);
+    SetEmperor(winner, winner.GetIndex() != _emperor.GetIndex());
     const CCountry* pEmperor = PeekCountry(_emperor);
     const CCountryTag player = GetGameState().GetPlayerTag();
     const CProvince* pCapital = pEmperor != nullptr ? pEmperor->GetCapitalProvince() : nullptr;

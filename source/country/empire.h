@@ -57,12 +57,14 @@ public:
     const CStaticModifier& GetModifier() const { return _modifier; }
     // The country an elector votes for.
     using CVote = std::function<CCountryTag(const CCountry&)>;
-    // 100 per vote of an existing elector for a country (a vote for none is not counted),
-    // 0.5 to the emperor; the highest total of the lowest country index wins, the emperor
-    // on a tie.
+    // 100 per vote of an elector with land for a country with land (a vote for none or for a
+    // country without land is not counted), 0.5 to the emperor while he holds land; the
+    // highest total of the lowest country index wins, the emperor on a tie. With no vote
+    // and no emperor with land the winner is none ("---"): the empire then has no emperor
+    // until a history entry names one, for only the emperor's daily update holds elections.
     CCountryTag FindCandidate(const CVote& vote) const;
-    // The winner becomes emperor (with a history entry) and is announced where the local
-    // player has discovered his capital, also when he was emperor before.
+    // The winner becomes emperor, with a history entry when he was not emperor before, and
+    // is announced where the local player has discovered his capital, also when he was.
     void ElectEmperor(const CVote& vote);
 
 private:

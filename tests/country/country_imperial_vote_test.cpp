@@ -1,5 +1,5 @@
 // The imperial vote on the small world: who an elector votes for, and the emperor's election
-// in the day, which never takes the title for lack of votes. Also the need weights of the
+// in the day, which takes the title from an emperor without land. Also the need weights of the
 // computer players that come with it.
 #include "relationsworld.h"
 
@@ -98,21 +98,27 @@ TEST_F(CountryImperialVote, WithEveryCandidateFarBelowTheVoteGoesToNone)
     EXPECT_EQ(0, VoteOf("SWE").GetIndex());
 }
 
-TEST_F(CountryImperialVote, TheDaysElectionKeepsTheEmperorWithoutVotes)
+TEST_F(CountryImperialVote, AnEmperorWithoutLandLosesTheTitleOnHisDay)
 {
-    // An emperor without provinces calls an election every day.
+    // An emperor without provinces calls an election on his day.
     Empire().SetEmperor(Tag("DAN"), false);
     Province(2).SetOwner(CCountryTag(), GetGameState().GetDate(), false, false);
+    // A candidate the elector votes for takes the title.
     Country("SWE").SetGovernment(Government("religion = yes"));
+    Country("DAN").UpdateRuler();
+    EXPECT_EQ(Tag("PIR"), Country("SWE").GetImperialVote());
+    EXPECT_EQ(Tag("PIR"), Empire().GetEmperor());
+    // With no candidate the empire is left without an emperor, and with none nobody calls
+    // an election: a candidate found later does not take the title.
+    Empire().SetEmperor(Tag("DAN"), false);
     Country("PIR").SetGovernment(Government("religion = yes"));
-    // The only elector finds no candidate: no vote, and the emperor keeps the title.
     Country("DAN").UpdateRuler();
     EXPECT_EQ(0, Country("SWE").GetImperialVote().GetIndex());
-    EXPECT_EQ(Tag("DAN"), Empire().GetEmperor());
-    // A candidate the elector votes for takes it.
+    EXPECT_FALSE(Empire().HasEmperor());
     Country("PIR").SetGovernment(Government(""));
-    Country("DAN").UpdateRuler();
-    EXPECT_EQ(Tag("PIR"), Empire().GetEmperor());
+    for (const char* pTag : {"SWE", "DAN", "PIR"})
+        Country(pTag).UpdateRuler();
+    EXPECT_FALSE(Empire().HasEmperor());
 }
 
 TEST_F(CountryImperialVote, ComputerWeightsOfReligionAndRevolt)

@@ -1,6 +1,9 @@
 #include "gamestate/smallworld.h"
 
 #include "country/empire.h"
+#include "foundation/keywords.h"
+#include "history/countryhistoryentries.h"
+#include "history/historyblock.h"
 
 #include <map>
 #include <string>
@@ -32,6 +35,30 @@ namespace
         }
 
         static CEmpire& Empire() { return GetGameState().GetEmpire(); }
+
+        // The country's emperor entries, however its history is dated.
+        static int EmperorEntries(const CHistoryBlock& block)
+        {
+            int iEntries = 0;
+            for (const CHistoryBlock* pChild : block.GetChildren())
+            {
+                if (dynamic_cast<const CCountryHistoryEmpire*>(pChild) != nullptr && pChild->GetType() == _KEYWORD_EMPEROR_)
+                    ++iEntries;
+                iEntries += EmperorEntries(*pChild);
+            }
+            return iEntries;
+        }
+        static int EmperorEntries(const char* pTag)
+        {
+            return Country(pTag).HasHistory() ? EmperorEntries(*Country(pTag).GetHistory()) : 0;
+        }
+
+        // Takes the country's land: its province goes to EEE.
+        static void Dispossess(const char* pTag)
+        {
+            Province(Tag(pTag).GetIndex()).SetOwner(Tag("EEE"), GetGameState().GetDate(), false, false);
+            ASSERT_FALSE(Country(pTag).Exists());
+        }
 
         std::map<std::string, std::string> _mVotes;
     };
@@ -70,6 +97,57 @@ TEST_F(EmpireElectionTest, AnElectorWithoutProvincesDoesNotVote)
     Province(Tag("DDD").GetIndex()).SetOwner(Tag("AAA"), GetGameState().GetDate(), false, false);
     ASSERT_FALSE(Country("EEE").Exists());
     EXPECT_EQ(CString("AAA"), Empire().FindCandidate(Votes()).GetText());
+}
+
+TEST_F(EmpireElectionTest, ACountryWithoutLandNeitherKeepsNorTakesTheTitle)
+{
+    const struct
+    {
+        const char* _pEmperor;
+        std::map<std::string, std::string> _mVotes;
+        const char* _pLandless;
+        const char* _pWinner;
+    } aCases[] = {
+        // No vote at all: the emperor's half vote no longer holds a title without land.
+        { "AAA", {}, "AAA", "---" },
+        // The landless emperor's voters count for nothing, the others elect.
+        { "AAA", { { "CCC", "AAA" }, { "DDD", "BBB" } }, "AAA", "BBB" },
+        // Votes for a candidate without land leave the emperor with land on his half vote.
+        { "BBB", { { "CCC", "AAA" } }, "AAA", "BBB" },
+        // With no emperor and only such votes there is none.
+        { "---", { { "CCC", "AAA" }, { "DDD", "AAA" } }, "AAA", "---" },
+    };
+    for (const auto& election : aCases)
+    {
+        for (const char* pTag : { "AAA", "BBB", "CCC", "DDD" })
+            Give(Tag(pTag).GetIndex(), pTag);
+        Dispossess(election._pLandless);
+        Empire().Reset();
+        Empire().SetEmperor(Tag(election._pEmperor), false);
+        _mVotes = election._mVotes;
+        for (const auto& vote : _mVotes)
+            Empire().AddElector(Tag(vote.first.c_str()), false);
+        EXPECT_EQ(CString(election._pWinner), Empire().FindCandidate(Votes()).GetText())
+            << election._pEmperor << " " << election._mVotes.size();
+    }
+}
+
+TEST_F(EmpireElectionTest, TheSittingEmperorElectedAgainWritesNoHistory)
+{
+    _mVotes = { { "CCC", "DDD" } };
+    Empire().AddElector(Tag("CCC"), false);
+    Empire().ElectEmperor(Votes());
+    Empire().ElectEmperor(Votes());
+    GetGameState().SetDate(CDate("1500.1.2"));
+    Empire().ElectEmperor(Votes());
+    EXPECT_EQ(CString("DDD"), Empire().GetEmperor().GetText());
+    EXPECT_EQ(1, EmperorEntries("DDD"));
+    // A change of emperor is written again, once.
+    _mVotes = { { "CCC", "BBB" } };
+    Empire().ElectEmperor(Votes());
+    Empire().ElectEmperor(Votes());
+    EXPECT_EQ(1, EmperorEntries("BBB"));
+    EXPECT_EQ(1, EmperorEntries("DDD"));
 }
 
 TEST_F(EmpireElectionTest, AnElectionMakesTheEmperorWithAHistoryEntry)

@@ -104,8 +104,8 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
     EXPECT_GT(TallyCount(sTally, "ai_live_objects"), 0) << sTally;
     EXPECT_LT(TallyCount(sTally, "ai_live_objects"), 2000) << sTally;
     // The report has every figure of the world's balance, read from these ten years: the
-    // countries and their technology, the wars that began and ended, and the plot of the
-    // 1400s.
+    // countries and their technology, the wars that began and ended, the faiths, the events
+    // that fired and the emperor, and the plot of the 1400s.
     const std::string sReport = HeadlessProcess::ReadFile(sReportPath);
     EXPECT_EQ(0u, sReport.find("# Campaign report, 1453.5.30 to 1463.5.30\n")) << sReport;
     EXPECT_GT(TallyCount(sReport, "countries_with_land"), 20) << sReport;
@@ -113,9 +113,12 @@ TEST_F(HeadlessLongRunTest, TenYearsTwiceWithTheSameSeedGiveTheSameSaveAndChecks
                               "\nloans_taken ", "\nbankruptcies ", "\noverspent_countries ", "\nlongest_war_years ",
                               "\ncessions ", "\nowner_changes ", "\nadvisor_changes ", "\nhighest_badboy ",
                               "\npirate_ships ", "\nblockades_begun ", "\nnew_world_owned ", " of 38\n",
-                              "\nrelations_at_floor ", "\ngreat_powers_holding_land "})
+                              "\nrelations_at_floor ", "\ngreat_powers_holding_land ", "\nfaith_provinces end catholic ",
+                              "\nfaith_countries end catholic ", "\nevents_fired_more_than_5 ", "\nemperor_changes ",
+                              "\ndays_without_emperor "})
         EXPECT_NE(std::string::npos, sReport.find(pLine)) << pLine << "\n" << sReport;
     EXPECT_GT(TallyCount(sReport, "wars_ended"), 0) << sReport;
+    EXPECT_GT(TallyCount(sReport, "events_fired"), 0) << sReport;
     EXPECT_GT(TallyCount(sReport, "advisor_changes"), 0) << sReport;
     const std::string sPlot = HeadlessProcess::ReadFile(_root / "report-1400.svg");
     EXPECT_EQ(0u, sPlot.find("<svg ")) << sPlot.substr(0, 80);

@@ -519,6 +519,44 @@ namespace
         }
         EXPECT_GE(iNamed, 3);
     }
+
+    // An event of a single happening tests a flag in its trigger (NOT = { has_..._flag = F })
+    // and sets it in every option, so that it happens once to its country or province: the
+    // events named here tell such a happening, and every event that tests a flag so must set
+    // it whichever option is taken.
+    TEST(WorldDatabases, AnEventOfASingleHappeningSetsTheFlagItsTriggerForbidsInEveryOption)
+    {
+        std::set<std::string> mustGuard = {"1003", "1004", "1006", "1015", "1017", "1018", "1019", "1026",
+                                           "1027", "2005", "2008", "2011", "2014", "2015"};
+        for (const std::string& sFile : World().List("events"))
+            for (const CScriptNode& e : World().Script("events/" + sFile)._aChildren)
+            {
+                const CScriptNode* pId = e.Find("id");
+                const CScriptNode* pTrigger = e.Find("trigger");
+                if (pId == nullptr || pTrigger == nullptr)
+                    continue;
+                SCOPED_TRACE(sFile + " " + pId->_sValue);
+                std::vector<std::string> asFlags;
+                for (const CScriptNode* pNot : pTrigger->FindAll("NOT"))
+                    for (const char* pKey : {"has_country_flag", "has_province_flag"})
+                        if (const CScriptNode* pFlag = pNot->Find(pKey))
+                            asFlags.push_back(std::string(pKey).substr(4) + " " + pFlag->_sValue);
+                if (mustGuard.erase(pId->_sValue) != 0)
+                    EXPECT_FALSE(asFlags.empty()) << "no flag keeps it from happening again";
+                for (const std::string& sFlag : asFlags)
+                {
+                    const std::string sSetter = "set_" + sFlag.substr(0, sFlag.find(' '));
+                    const std::string sName = sFlag.substr(sFlag.find(' ') + 1);
+                    for (const CScriptNode* pOption : e.FindAll("option"))
+                    {
+                        const CScriptNode* pSet = pOption->Find(sSetter);
+                        EXPECT_TRUE(pSet != nullptr && pSet->_sValue == sName)
+                            << (pOption->Find("name") != nullptr ? pOption->Find("name")->_sValue : "?") << " does not " << sSetter << " " << sName;
+                    }
+                }
+            }
+        EXPECT_TRUE(mustGuard.empty()) << "missing events: " << mustGuard.size();
+    }
 } // namespace
 
 namespace

@@ -561,6 +561,7 @@ void CCampaignReport::Begin()
     WatchSubUnits();
     _subUnitCounts = SSubUnitCounts();
     _sMidCampaign.clear();
+    BeginHappenings();
 }
 
 void CCampaignReport::Sample()
@@ -639,6 +640,7 @@ void CCampaignReport::OnDay()
             _sMidCampaign = DescribeCountries(std::to_string(MID_CAMPAIGN_YEAR).c_str());
     }
     WatchSubUnits();
+    WatchHappenings();
 }
 
 bool CCampaignReport::Write(const std::string& sPath)
@@ -909,6 +911,9 @@ bool CCampaignReport::Write(const std::string& sPath)
         powers << " " << sTag << " " << iProvinces << "->" << iNow;
     }
     text << "great_powers_holding_land " << iHolding << " of " << _aGreatPowers.size() << powers.str() << "\n";
+
+    // The faiths, the events and the emperor.
+    text << _sFaiths << DescribeFaiths("end") << DescribeEvents() << DescribeEmperor();
 
     Sample();
     std::ofstream file(sPath, std::ios::binary | std::ios::trunc);

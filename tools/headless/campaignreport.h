@@ -35,7 +35,15 @@
 //   unit was neither in battle nor besieging the day before and its country still exists (so
 //   a regiment worn to nothing on the march counts too); the others are lost;
 // - the technology spread of a table is its median against its lowest level, with the
-//   holder of the lowest; taken at the end and on the first day of 1650.
+//   holder of the lowest; taken at the end and on the first day of 1650;
+// - the faiths: the land provinces by religion and the countries with land by their state
+//   religion on the first day of 1550, 1650 and 1750 and at the end, with the owners of the
+//   Protestant and Reformed provinces;
+// - an event fired when a firing first waits for its answer: at each day's end the firings
+//   waiting then, against yesterday's (an answer executes before the next day); counted by
+//   event and by the country or province it fired for;
+// - the emperor as each day ends: his changes, the days he held no land and the days there
+//   was none, against the emperor entries of the countries' histories dated after the start.
 //
 // FILE holds "<key> <value> ..." lines; beside it, "<FILE without extension>-<century>.svg"
 // plots the provinces of every country on each 1 January of that century. Reading the game
@@ -203,4 +211,31 @@ private:
     std::uint64_t _iSubUnitStamp = 0;           // yesterday's sum of ids and busy flags
     SSubUnitCounts _subUnitCounts;
     std::string _sMidCampaign;                  // DescribeCountries on the first day of 1650
+
+    // --- the faiths, the events and the emperor ---
+    // One firing that waits for its answer: the event's number and what it fired for.
+    struct SFiring
+    {
+        std::uint32_t _iEvent = 0;
+        int _iCountry = 0;          // the scope's country index; 0 for a province event
+        int _iProvince = 0;
+        std::int32_t _iSeed = 0;
+        auto operator<=>(const SFiring&) const = default;
+    };
+    static std::vector<SFiring> GetWaitingFirings();
+    void BeginHappenings();
+    void WatchHappenings();
+    // The census of the faiths, as lines of the report headed with the moment's name.
+    static std::string DescribeFaiths(const char* pWhen);
+    std::string DescribeEvents() const;
+    std::string DescribeEmperor() const;
+    std::string _sFaiths;                       // DescribeFaiths of the census years passed
+    std::vector<SFiring> _aFirings;             // yesterday's waiting firings, sorted
+    std::map<std::uint32_t, std::map<int, int>> _eventFirings;  // by event, by country index or -province
+    std::string _sEmperor;                      // yesterday's emperor's letters
+    CDate _emperorSince;
+    int _iEmperorChanges = 0;
+    int _iEmperorDaysWithoutLand = 0;
+    int _iDaysWithoutEmperor = 0;
+    int _iDaysWithoutEmperorWithElector = 0;    // of those, days an elector held land
 };
