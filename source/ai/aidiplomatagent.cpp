@@ -222,8 +222,15 @@ void CAIDiplomatAgent::Think()
     _pBest.reset();
     _fBestScore = 0.0f;
     CollectCoreHolders();
+    const bool bExplain = IsExplainingAIWarDecisions() && pOwn != nullptr;
+    if (bExplain)
+        CountWarDecision(pOwn->IsAtWar() ? "at_war" : "peace", CCountryTag());
     if (pOwn == nullptr || pOwn->GetEnvoys(CDiplomaticAction::_DIPLOMATS_) < CFixedPoint(1))
+    {
+        if (bExplain && !pOwn->IsAtWar())
+            CountWarDecision("no_diplomat", CCountryTag());
         return;
+    }
     CollectAccessCandidates();
     if (pOwn->IsAtWar())
         ConsiderWartimeActions();
@@ -234,9 +241,13 @@ void CAIDiplomatAgent::Think()
         pKing->AddWarTarget(_warTarget, _fWarTargetScore);
     if (!pOwn->IsAtWar() && StartWar())
     {
+        if (bExplain)
+            CountWarDecision("declared", CCountryTag());
         _pBest.reset();
         return;
     }
+    if (bExplain && !pOwn->IsAtWar())
+        ExplainNoWar();
     SendBestCandidate();
 }
 
