@@ -242,7 +242,7 @@ void CAIDiplomatAgent::Think()
     if (!pOwn->IsAtWar() && StartWar())
     {
         if (bExplain)
-            CountWarDecision("declared", CCountryTag());
+            ExplainDeclaration();
         _pBest.reset();
         return;
     }
@@ -402,9 +402,14 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
                     Consider(access, 90000.0f);
             }
         }
-        if (ConsiderWarTargetToDrop(other, fOwnStrength, pKing->IsWarTarget(other)))
+        // A target of the agent's alone that is none now goes as well: the King drops an ally
+        // from his list every day, and the agent would hand it to him again in every cycle.
+        const bool bKings = pKing->IsWarTarget(other);
+        const bool bOwn = _warTarget.GetIndex() == other.GetIndex();
+        if (ConsiderWarTargetToDrop(other, fOwnStrength, bKings || bOwn))
         {
-            pKing->RemoveWarTarget(other);
+            if (bKings)
+                pKing->RemoveWarTarget(other);
             if (_warTarget.GetIndex() == other.GetIndex())
                 SetWarTarget(CCountryTag(), 0.0f);
         }

@@ -94,10 +94,10 @@ public:
     float ConsiderWarTarget(const CCountryTag& tag);
     float ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength);
     // The same for the peacetime pass, which asks only whether the country becomes the war
-    // target and, for one of the King's war targets, whether it scores below 0 (true: the
-    // King drops it). A score that could decide neither, whatever the strengths, is not
-    // worked out to its end: the strengths are not measured.
-    bool ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget);
+    // target and, for one of the King's war targets or the agent's own, whether it scores
+    // below 0 (true: it is dropped). A score that could decide neither, whatever the
+    // strengths, is not worked out to its end: the strengths are not measured.
+    bool ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bHeldTarget);
     // For a war leader, one peace proposal for the war with the enemy may be offered.
     void EvaluatePeace(const CCountryTag& enemy);
     // The three proposals, each offered at the enemy's province count + 50; the war score is
@@ -142,6 +142,9 @@ private:
                                            bool bBounded, SWarTargetVerdict* pVerdict = nullptr) const;
     // Why a peacetime cycle that declared nothing found no war, counted for the report.
     void ExplainNoWar();
+    // A cycle that declared war (or claimed a throne), counted with the target and, when the
+    // declaration cannot be sent and will not execute, why.
+    void ExplainDeclaration();
     // The cycle's outcome, counted for all and for the own country, with the target it was
     // about when there is one.
     void CountWarDecision(const std::string& sOutcome, const CCountryTag& target) const;

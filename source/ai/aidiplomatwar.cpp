@@ -2,6 +2,7 @@
 // seeks peace. Scores are floats; the war score and the budgets of the terms are integers.
 #include "ai/aidiplomatagent.h"
 
+#include "ai/aidefendplan.h"
 #include "ai/aiking.h"
 #include "ai/airandom.h"
 #include "ai/aitally.h"
@@ -220,6 +221,22 @@ namespace
         return fTerm;
     }
 
+    // Why a declaration of war on the country may not be sent, by the declaration's own tests
+    // in their order.
+    const char* RefusalOf(const CCountry& own, const CCountryTag& tag)
+    {
+        const CRelation* pRelation = own.GetRelation(tag.GetIndex());
+        if (pRelation != nullptr && pRelation->HasAlliance())
+            return "allied";
+        if ((pRelation != nullptr && (pRelation->LeadsUnion() || pRelation->IsInUnion())) || own.IsJuniorUnionPartner())
+            return "union";
+        if (own.GetMonarch() != nullptr && own.GetMonarch()->IsRegent())
+            return "regent";
+        if (own.IsSubject() && own.GetOverlord().GetIndex() != tag.GetIndex())
+            return "subject";
+        return "refused";
+    }
+
     // The provinces the receiving side controls, in its order; the country's outside a war.
     std::vector<int> HeldBy(const CPeaceOffer& terms, const CCountry& country)
     {
@@ -294,20 +311,7 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
     if (bBorder && !HasLandWithinReach(*pOwn, *pTarget))
         return reject("out_of_reach");
     if (!CDeclareWarAction(_tag, tag, today).CanSend())
-    {
-        // The declaration's own tests, in its order, told apart.
-        if (pVerdict == nullptr)
-            return -1.0f;
-        if (pRelation->HasAlliance())
-            return reject("allied");
-        if (pRelation->LeadsUnion() || pRelation->IsInUnion() || pOwn->IsJuniorUnionPartner())
-            return reject("union");
-        if (pOwn->GetMonarch() != nullptr && pOwn->GetMonarch()->IsRegent())
-            return reject("regent");
-        if (pOwn->IsSubject() && pOwn->GetOverlord().GetIndex() != tag.GetIndex())
-            return reject("subject");
-        return reject("refused");
-    }
+        return pVerdict != nullptr ? reject(RefusalOf(*pOwn, tag)) : -1.0f;
     if (pVerdict != nullptr)
     {
         pVerdict->_fBadboy = ToFloat(pTarget->GetBadboy());
@@ -426,6 +430,23 @@ void CAIDiplomatAgent::CountWarDecision(const std::string& sOutcome, const CCoun
         CountAIWarDecision("target:" + sOwn + ":" + target.GetText().ToStdString());
 }
 
+void CAIDiplomatAgent::ExplainDeclaration()
+{
+    // The one that went out: the first of the King's targets the defence plan finds ready.
+    CAIKing* pKing = GetKing();
+    CAIDefendPlan* pDefence = pKing->GetDefendPlan();
+    for (const CAIKing::SWarTarget& target : pKing->GetWarTargets())
+    {
+        if (pDefence == nullptr || !pDefence->IsReadyToAttack(target._tag))
+            continue;
+        CountWarDecision("declared", target._tag);
+        const CCountry* pOwn = PeekCountry(_tag);
+        if (pOwn != nullptr && !CDeclareWarAction(_tag, target._tag, GetGameDate()).CanSend())
+            CountAIWarDecision(std::string("refused:") + RefusalOf(*pOwn, target._tag));
+        return;
+    }
+}
+
 void CAIDiplomatAgent::ExplainNoWar()
 {
     const CAIKing* pKing = GetKing();
@@ -522,15 +543,15 @@ float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<
     return fScore;
 }
 
-bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget)
+bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bHeldTarget)
 {
     const std::optional<float> fScore =
-        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{GetWarTargetBar(), bKingsTarget});
+        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{GetWarTargetBar(), bHeldTarget});
     if (!fScore.has_value())
         return false;
     if (*fScore > GetWarTargetBar())
         SetWarTarget(tag, *fScore);
-    return *fScore < 0.0f && bKingsTarget;
+    return *fScore < 0.0f && bHeldTarget;
 }
 
 int CAIDiplomatAgent::GetOccupiedPercent(const CCountryTag& tag)

@@ -163,7 +163,8 @@ namespace
 
 TEST_F(AIDiplomat, WithoutAWholeDiplomatTheCycleOnlyRebuildsTheCoreHolders)
 {
-    UseCountries();
+    // Denmark's capital unknown: the cycle does not weigh the agent's target again.
+    UseCountries({"DAN"});
     Province(5).AddCore(Tag("SWE"), false);
     Province(7).AddCore(Tag("SWE"), false);
     Province(2).AddCore(Tag("SWE"), false);
@@ -278,10 +279,34 @@ TEST_F(AIDiplomat, AWarTargetThatIsNoLongerOneLeavesTheKingsListAndTheAgentsToo)
     EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
     EXPECT_TRUE(Agent().GetWarTarget().IsNull());
     EXPECT_FLOAT_EQ(0.0f, Agent().GetWarTargetScore());
-    // A target of the agent alone stays, whatever it scores now.
+    // A target of the agent alone that is no target now goes too.
     Agent().SetWarTarget(Tag("FIN"), 100.0f);
     Agent().ConsiderPeacetimeActions();
-    EXPECT_EQ(Tag("FIN").GetIndex(), Agent().GetWarTarget().GetIndex());
+    EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+}
+
+// The King drops an ally from his targets every day; a target the agent kept for itself would
+// go to the King again in every cycle, with a declaration that can never be sent and that
+// leaves the cycle sending nothing else, for as long as the alliance lasts.
+TEST_F(AIDiplomat, AnAlliedWarTargetOfTheAgentAloneIsDroppedNotDeclaredOnInEveryCycle)
+{
+    UseSwedenBesideDenmark();
+    Province(10).SetDiscoveredBy(Tag("SWE"), true);
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    CAIKing& king = SpawnKing();
+    Agent().SetWarTarget(Tag("DAN"), 525.0f);
+    Conclude<CAlliance>("SWE", "DAN");
+    for (int iCycle = 0; iCycle < 2; ++iCycle)
+    {
+        SCOPED_TRACE(iCycle);
+        Posted().DeleteAll();
+        Agent().Think();
+        for (const CDiplomaticAction* pAction : PostedActions())
+            EXPECT_NE(_KEYWORD_DECLAREWAR_, pAction->GetType());
+        EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+        EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
+    }
 }
 
 TEST_F(AIDiplomat, ADeclarationOrAClaimOnTheFirstTargetReadyEndsTheCycle)

@@ -212,13 +212,13 @@ namespace
                         iTarget = iCount;
                     }
                 }
-                if (!sTarget.empty() && sMost != "declared" && sMost != "subject")
+                if (!sTarget.empty() && sMost != "subject")
                     line << "(" << sTarget << ")";
             }
             if (!line.str().empty())
                 text << "war_decisions_by_country " << iPeriod << "-" << iPeriod + PERIOD_YEARS - 1 << line.str() << "\n";
         }
-        for (const char* pKind : {"cycle", "not_ready", "under_bar", "candidate"})
+        for (const char* pKind : {"cycle", "not_ready", "refused", "under_bar", "candidate"})
         {
             const std::string sPrefix = std::string(pKind) + ":";
             for (int iPeriod : periods)
@@ -1059,6 +1059,16 @@ bool CCampaignReport::Write(const std::string& sPath)
         iSubjects += pCountry->IsSubject() ? 1 : 0;
         iLucky += pCountry->IsLucky() ? 1 : 0;
     }
+    // The countries with land on 1 January of every half-century's first year, from the plots' samples.
+    text << "countries_with_land_by_year";
+    for (const SSample& sample : _aSamples)
+    {
+        const int iYear = static_cast<int>(sample._fYear);
+        if (iYear % SOwnerChanges::PERIOD_YEARS != 0 || sample._fYear != static_cast<double>(iYear))
+            continue;
+        text << " " << iYear << " " << std::count_if(sample._aiProvinces.begin(), sample._aiProvinces.end(), [](int iCount) { return iCount > 0; });
+    }
+    text << "\n";
     text << "subjects_at_end " << iSubjects << " of " << apLanded.size() << "\n";
     text << "lucky_at_end " << iLucky << " of " << apLanded.size() << "\n";
 
