@@ -13,8 +13,8 @@ namespace
 
 CDailyTickCommand::CDailyTickCommand() : CCommand(_TYPE_, false, 0, 0), _iSeed(0), _iCount(0) {}
 
-CDailyTickCommand::CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount)
-    : CCommand(_TYPE_, false, 0, 0), _iSeed(iSeed), _iCount(iCount)
+CDailyTickCommand::CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount, std::optional<std::uint32_t> digest)
+    : CCommand(_TYPE_, false, 0, 0), _iSeed(iSeed), _iCount(iCount), _digest(digest)
 {
 }
 
@@ -23,6 +23,8 @@ void CDailyTickCommand::WriteMembers(CPersistentWriter& writer) const
     CCommand::WriteMembers(writer);
     writer.WriteInt(_KEYWORD_VALUE_, _iSeed);
     writer.WriteInt(_KEYWORD_RANGE_, _iCount);
+    if (_digest.has_value())
+        writer.WriteInt(_KEYWORD_TOTAL_, static_cast<std::int32_t>(*_digest));
 }
 
 void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKey)
@@ -35,6 +37,16 @@ void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
     case _KEYWORD_VALUE_:
         reader.ReadInt(_iSeed);
         break;
+    case _KEYWORD_TOTAL_:
+    {
+        // A digest that does not read is none: the day is checked by the generator alone.
+        std::int32_t iDigest = 0;
+        if (reader.ReadInt(iDigest))
+            _digest = static_cast<std::uint32_t>(iDigest);
+        else
+            _digest.reset();
+        break;
+    }
     default:
         CCommand::HandleToken(reader, iKey);
         break;
@@ -43,7 +55,7 @@ void CDailyTickCommand::HandleToken(CPersistentReader& reader, std::uint32_t iKe
 
 void CDailyTickCommand::Execute()
 {
-    GetGameState().DailyTick(_iSeed, _iCount);
+    GetGameState().DailyTick(_iSeed, _iCount, _digest);
     if (g_pDayObserver != nullptr)
         g_pDayObserver(g_pDayObserverContext);
 }

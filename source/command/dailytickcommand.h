@@ -1,16 +1,20 @@
 // CDailyTickCommand ("daily_tick", 581): one game day. Only the authority posts it (the host,
 // or the local session alone); it carries the synchronised generator's seed and call count
-// as the authority recorded them at its previous tick, and every machine whose own values
-// differ leaves the game (CGameState::DailyTick).
+// as the authority recorded them at its previous tick and, in a network game, the digest of
+// the state it took at the end of its previous day; every machine whose own values differ
+// leaves the game (CGameState::DailyTick).
 //
 // Fields after the base keys: "value" (606, the seed) and "range" (77, the count), both
-// integers. Never taken from a client.
+// integers, then "total" (924, the digest's 32 bits as a signed integer) when there is one.
+// A day read without "total", as a peer of the two fields sends it, carries no digest and is
+// checked by the generator alone. Never taken from a client.
 #pragma once
 
 #include "foundation/keywords.h"
 #include "session/command.h"
 
 #include <cstdint>
+#include <optional>
 
 class CDailyTickCommand : public CCommand
 {
@@ -18,7 +22,7 @@ public:
     static constexpr std::uint32_t _TYPE_ = _KEYWORD_DAILY_TICK_;
 
     CDailyTickCommand();
-    CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount);
+    CDailyTickCommand(std::int32_t iSeed, std::int32_t iCount, std::optional<std::uint32_t> digest = std::nullopt);
 
     void WriteMembers(CPersistentWriter& writer) const override;
     void HandleToken(CPersistentReader& reader, std::uint32_t iKey) override;
@@ -35,6 +39,7 @@ public:
 
     std::int32_t GetSeed() const { return _iSeed; }
     std::int32_t GetCount() const { return _iCount; }
+    const std::optional<std::uint32_t>& GetDigest() const { return _digest; }
 
     // Told after every day a tick executed, on every machine, before anything executes after
     // it: a tool that follows the days sees each one, also where one session update executes
@@ -45,4 +50,5 @@ public:
 private:
     std::int32_t _iSeed;    // "value"
     std::int32_t _iCount;   // "range"
+    std::optional<std::uint32_t> _digest;   // "total"
 };

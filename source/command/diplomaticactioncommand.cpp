@@ -121,7 +121,10 @@ void CDiplomaticActionCommand::ExecuteAction()
                 state.GetProposals().File(action, state.GetDate());
         }
         else
+        {
             state.GetProposals().Take(action);
+            pRecipient->TakePendingProposal(action);
+        }
         action.DoEffect();
         (bSent ? pRecipient : pActor)->AddPendingAction(action.Clone().release());
     }

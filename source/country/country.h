@@ -132,6 +132,8 @@ public:
 
     // The per-game values to their defaults; set-up members stay.
     void Reset();
+    // Every unit of the list, through the game state when there is one.
+    void DeleteUnits();
     // A new game's start from the history at today's date (countryinit.cpp): inflation,
     // stability, advisors from the pool, tolerance, prestige, twice the yearly tax, research
     // by the years since 1453, relations towards every country whose capital it knows,
@@ -873,6 +875,9 @@ public:
     const std::vector<CDiplomaticAction*>& GetPendingList() const { return _apPending; }
     // Deletes every entry.
     void ClearPendingList();
+    // Deletes the entries that carry the answer's proposal (its kind, parties, date and terms,
+    // whatever their stage): an answer takes its proposal off the list on every machine.
+    void TakePendingProposal(const CDiplomaticAction& answer);
     // The day's step: a country no human holds drops (and deletes) every offer filed more
     // than three days ago; the same on every machine.
     void ExpireComputerOffers();
@@ -1142,8 +1147,6 @@ private:
     CFixedPoint GetYearlyManpower() const;
     // Every statistic to 0, every list of them empty.
     void ResetStatistics();
-    // Every unit of the list, through the game state when there is one.
-    void DeleteUnits();
     // The static modifier (when the data defines it) copied into the accumulator with its
     // name, scaled by the factor and added to the set; the accumulator is added even when the
     // tag is undefined.

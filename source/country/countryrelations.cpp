@@ -241,6 +241,16 @@ void CCountry::ClearPendingList()
     _apPending.clear();
 }
 
+void CCountry::TakePendingProposal(const CDiplomaticAction& answer)
+{
+    std::erase_if(_apPending, [&answer](CDiplomaticAction* pAction) {
+        if (!pAction->HasSameTerms(answer))
+            return false;
+        delete pAction;
+        return true;
+    });
+}
+
 void CCountry::ExpireComputerOffers()
 {
     // The game state's test is the same on every machine; a computer player is attached only

@@ -7,6 +7,7 @@
 #include "diplomacy/callaction.h"
 #include "diplomacy/declarewaraction.h"
 #include "diplomacy/diplomacysupport.h"
+#include "diplomacy/proposalrecord.h"
 #include "diplomacy/requestpeaceaction.h"
 // The marriage, alliance, trade and subjection kinds.
 #include "diplomacy/allianceaction.h"
@@ -140,12 +141,15 @@ bool CDiplomaticAction::IsWellFormed() const
 
 bool CDiplomaticAction::IsAlreadyPending() const
 {
-    const CCountry* pRecipient = GetRecipientCountry();
-    if (pRecipient == nullptr)
+    // The record, not the recipient's list: a command's test reads it on every machine, and
+    // the lists are each machine's view (a player's screen empties his own every frame).
+    const CGameState* pState = PeekGameState();
+    if (pState == nullptr)
         return false;
-    for (const CDiplomaticAction* pAction : pRecipient->GetPendingList())
+    for (const std::unique_ptr<CDiplomaticAction>& pProposal : pState->GetProposals().GetProposals())
     {
-        if (pAction->GetType() == GetType() && pAction->GetActor().GetIndex() == _actor.GetIndex())
+        if (pProposal->GetType() == GetType() && pProposal->GetActor().GetIndex() == _actor.GetIndex() &&
+            pProposal->GetRecipient().GetIndex() == _recipient.GetIndex())
             return true;
     }
     return false;
@@ -197,18 +201,22 @@ std::unique_ptr<CDiplomaticAction> CreateDiplomaticAction(std::uint32_t iKeyword
 
 namespace
 {
-    // Posts the answer of every proposal of stage 0 in the list, then empties it.
+    // Posts the answer of every proposal of stage 0 in the list that still waits in the record.
+    // The list is left as it is on every machine: the answer takes its entry off when it
+    // executes, the day's expiry the rest. This machine's entry takes the answer's stage, so
+    // that an answer refused when its turn comes is not drawn again.
     void AnswerEach(CCountry& country, const std::function<std::int32_t(const CDiplomaticAction&)>& answer)
     {
+        const CProposalRecord& proposals = GetGameState().GetProposals();
         const std::vector<CDiplomaticAction*> apPending = country.GetPendingList();
         for (CDiplomaticAction* pAction : apPending)
         {
-            if (!pAction->IsProposal() || pAction->GetStage() != CDiplomaticAction::_STAGE_SENT_)
+            if (!pAction->IsProposal() || pAction->GetStage() != CDiplomaticAction::_STAGE_SENT_ ||
+                proposals.Find(*pAction) == nullptr)
                 continue;
             pAction->SetStage(answer(*pAction));
             GetGameState().PostToScreenSession(pAction->CreateCommand().release());
         }
-        country.ClearPendingList();
     }
 }
 

@@ -96,7 +96,8 @@ public:
     void SetValue(bool bValue) { _iValue = bValue ? 1 : 0; }
     // The value as read; anything but 0 and 1 is malformed.
     std::int32_t GetRawValue() const { return _iValue; }
-    // The recipient's pending list holds an action of this kind from this actor.
+    // A proposal of this kind from this actor to this recipient waits for its answer (the
+    // game state's record of proposals, the same on every machine).
     bool IsAlreadyPending() const;
 
     // The countries of the parties; null for a tag outside the game.
@@ -134,8 +135,9 @@ std::unique_ptr<CDiplomaticAction> CreateDiplomaticAction(std::uint32_t iKeyword
 class CRandom;
 
 // A computer player's daily answer, on the authority only: every proposal of stage 0 in the
-// country's pending list is accepted when a draw of the generator modulo 100 lies below its
-// chance, else refused, and the answer is posted; then the list is emptied.
+// country's pending list that still waits for its answer is accepted when a draw of the
+// generator modulo 100 lies below its chance, else refused, and the answer is posted; the
+// answer takes the entry off the list when it executes, on every machine.
 void AnswerPendingProposals(CCountry& country, CRandom& generator);
 // The tutorial's answer: every proposal is accepted.
 void AcceptPendingProposals(CCountry& country);

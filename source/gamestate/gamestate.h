@@ -59,9 +59,17 @@ public:
     bool LoadGame(const CString& sName);
 
     // The daily cycle. AdvanceClock turns real time into days and posts them, on the
-    // authority only; DailyTick executes a posted day on every machine.
+    // authority only; DailyTick executes a posted day on every machine. A machine whose
+    // recorded seed and call count, or (when the day carries one and this machine recorded
+    // one) state digest, differ from the day's leaves the game with exit code 23.
     void AdvanceClock(float fElapsed);
-    void DailyTick(std::int32_t iSeed, std::int32_t iCount);
+    void DailyTick(std::int32_t iSeed, std::int32_t iCount, std::optional<std::uint32_t> digest = std::nullopt);
+    // A hash of what every machine of a game computes alike and a parting soon shows in: the
+    // date, the simulation's person counters, each country's treasury, manpower, stability,
+    // prestige, badboy, inflation, war exhaustion, envoys and units (their ids, places and
+    // sizes), each province's owner and controller, and how many wars, proposals and pending
+    // events there are. A few microseconds.
+    std::uint32_t ComputeStateDigest() const;
     // The computer players' queued thinking, 0.02 s of it per call (at least one).
     void RunAIQueue();
     // On the authority: seeds the computer players' generator from the game seed and makes a

@@ -127,6 +127,13 @@ void CGameStateBase::Reset()
     ClearProvinceGroups();
     for (int i = 0; i < GetProvinceCount(); ++i)
         GetProvince(i)->Reset();
+    // Every unit before any country's history, which owns the rulers and their leaders: a
+    // union's ruler may lead an army of the junior country, which comes later.
+    for (int i = 0; i < GetCountryCount(); ++i)
+    {
+        if (CCountry* pCountry = GetCountry(i))
+            pCountry->DeleteUnits();
+    }
     for (int i = 0; i < GetCountryCount(); ++i)
     {
         if (CCountry* pCountry = GetCountry(i))
@@ -151,6 +158,7 @@ void CGameStateBase::Reset()
     _nationSizeStatistics.Clear();
     _inflationStatistics.Clear();
     _bSavedRandom = false;
+    _recordedDigest.reset();
     _iSavedRandomSeed = 0;
     _iSavedRandomCount = 0;
 }

@@ -32,6 +32,7 @@
 #include "province/cotmanager.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,11 @@ public:
     void SetRandomState(std::int32_t iSeed, std::uint32_t iCount);
     std::int32_t GetRandomCallCount() const { return _iRandomCallCount; }
     std::int32_t GetRandomSeed() const { return _iRandomSeed; }
+    // The state digest taken at the end of the last day of a network game (none in a game of
+    // one machine, after a reset or a load, and before the first day): what the next day
+    // posted carries and is compared with.
+    const std::optional<std::uint32_t>& GetRecordedStateDigest() const { return _recordedDigest; }
+    void RecordStateDigest(std::optional<std::uint32_t> digest) { _recordedDigest = digest; }
     // The save just read held the synchronised generator's seed and call count (save key
     // setrandom); older saves do not, and whoever starts such a game seeds it as a new one.
     bool HasSavedRandomState() const { return _bSavedRandom; }
@@ -228,6 +234,7 @@ private:
     CCountryTag _playerTag;                         // this machine's country
     std::int32_t _iRandomCallCount;                 // recorded at the last daily tick
     std::int32_t _iRandomSeed;
+    std::optional<std::uint32_t> _recordedDigest;   // never saved
     bool _bSavedRandom = false;                     // save key setrandom was read whole
     std::int32_t _iSavedRandomSeed = 0;
     std::uint32_t _iSavedRandomCount = 0;

@@ -117,10 +117,20 @@ void CGameState::AdvanceClock(float fElapsed)
         return;
     // The surplus is dropped: a long frame posts one day, not several.
     SetClock(0.0f);
-    PostToScreenSession(new CDailyTickCommand(GetRandomSeed(), GetRandomCallCount()));
+    PostToScreenSession(new CDailyTickCommand(GetRandomSeed(), GetRandomCallCount(), GetRecordedStateDigest()));
 }
 
-void CGameState::DailyTick(std::int32_t iSeed, std::int32_t iCount)
+namespace
+{
+    // The other machines' days are compared with this one's only in a game of several.
+    bool IsNetworkGame(const CSession* pSession)
+    {
+        return pSession != nullptr &&
+               (pSession->GetMode() == CSession::_MODE_HOST_ || pSession->GetMode() == CSession::_MODE_CLIENT_);
+    }
+}
+
+void CGameState::DailyTick(std::int32_t iSeed, std::int32_t iCount, std::optional<std::uint32_t> digest)
 {
     CDate date = GetDate();
     const int iMonth = date.GetMonth();
@@ -130,11 +140,21 @@ void CGameState::DailyTick(std::int32_t iSeed, std::int32_t iCount)
     if (IsRandomLogEnabled())
         CLogStream(__FILE__, __LINE__, _LOG_RANDOM_) << "Daily tick on " << date.ToString() << std::endl;
 
-    if (iCount != GetRandomCallCount() || iSeed != GetRandomSeed())
+    // A day without a digest (from a peer that sends none, or the first of a game) and a
+    // machine that took none compare the generator alone.
+    const std::optional<std::uint32_t>& own = GetRecordedStateDigest();
+    const bool bStatePart = digest.has_value() && own.has_value() && *digest != *own;
+    if (iCount != GetRandomCallCount() || iSeed != GetRandomSeed() || bStatePart)
     {
-        CLogStream(__FILE__, __LINE__, _LOG_ERROR_)
-            << "Games out of synch: Seed is " << GetRandomSeed() << ", should be " << iSeed << " Count is "
-            << GetRandomCallCount() << ", should be " << iCount << " on " << date.ToString() << std::endl;
+        {
+            // Written when the stream ends, before the program does.
+            CLogStream stream(__FILE__, __LINE__, _LOG_ERROR_);
+            stream << "Games out of synch: Seed is " << GetRandomSeed() << ", should be " << iSeed << " Count is "
+                   << GetRandomCallCount() << ", should be " << iCount;
+            if (digest.has_value() && own.has_value())
+                stream << " State is " << *own << ", should be " << *digest;
+            stream << " on " << date.ToString() << std::endl;
+        }
         g_pExitHook(SYNC_EXIT_CODE);
         return;
     }
@@ -162,6 +182,10 @@ void CGameState::DailyTick(std::int32_t iSeed, std::int32_t iCount)
         if (CUnit* pUnit = AsUnit(FindIdObject(id)))
             DeleteUnit(pUnit);
     }
+    // What the next day carries and is compared with, at the same point of the command order
+    // on every machine.
+    RecordStateDigest(IsNetworkGame(GetScreenSession()) ? std::optional<std::uint32_t>(ComputeStateDigest())
+                                                        : std::nullopt);
 }
 
 void CGameState::RunAIQueue()

@@ -18,6 +18,7 @@
 #include "command/mergeunitscommand.h"
 #include "command/moveordercommand.h"
 #include "command/transfersubunitcommand.h"
+#include "diplomacy/proposalrecord.h"
 #include "gamestate/gameeventlisteners.h"
 #include "military/army.h"
 #include "military/navy.h"
@@ -640,11 +641,15 @@ TEST_F(AIFrame, AProposalIsAcceptedExactlyWhenTheDrawFallsBelowItsChance)
     for (const auto& test : cases)
     {
         Posted().DeleteAll();
+        Country("DAN").ClearPendingList();
+        GetGameState().GetProposals().Clear();
         GetGameState().GetAnswerRandom().Seed(seedDrawing(test._iDraw));
-        Country("DAN").AddPendingAction(new CChanceProposal(Tag("SWE"), Tag("DAN"), test._iChance));
+        // Arrived as its command files it: in the list and in the game's record.
+        const CChanceProposal proposal(Tag("SWE"), Tag("DAN"), test._iChance);
+        GetGameState().GetProposals().File(proposal, GetGameDate());
+        Country("DAN").AddPendingAction(proposal.Clone().release());
         CAIPlayer player(Tag("DAN"));
         player.DailyUpdate();
-        EXPECT_TRUE(Country("DAN").GetPendingList().empty());
         ASSERT_EQ(1, Posted().GetCount()) << test._iChance;
         const auto* pAnswer = dynamic_cast<const CDiplomaticActionCommand*>(Posted().GetHead()->GetValue());
         ASSERT_NE(nullptr, pAnswer);

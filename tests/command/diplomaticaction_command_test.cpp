@@ -291,10 +291,19 @@ TEST_F(DiplomaticCommandTest, AComputerAnswersWithOneDrawOfItsOwnGeneratorOnTheA
     const int iDraw = expected.Next() % 100;
     EXPECT_EQ(expected.GetState(), generator.GetState());
     EXPECT_EQ(iGlobal, GetGlobalRandom().GetState());
-    EXPECT_TRUE(Country("CCC").GetPendingList().empty());
     ASSERT_EQ(1, Posted().GetCount());
-    const CDiplomaticActionCommand& posted = static_cast<const CDiplomaticActionCommand&>(*Posted().GetHead()->GetValue());
-    EXPECT_EQ(iDraw < iChance ? CDiplomaticAction::_STAGE_ACCEPTED_ : CDiplomaticAction::_STAGE_REFUSED_,
-              posted.GetAction().GetStage());
-    EXPECT_TRUE(const_cast<CDiplomaticActionCommand&>(posted).IsValid());
+    CDiplomaticActionCommand& posted = static_cast<CDiplomaticActionCommand&>(*Posted().GetHead()->GetValue());
+    const std::int32_t iStage = iDraw < iChance ? CDiplomaticAction::_STAGE_ACCEPTED_ : CDiplomaticAction::_STAGE_REFUSED_;
+    EXPECT_EQ(iStage, posted.GetAction().GetStage());
+    // The list stays as every machine has it until the answer executes; the entry answered
+    // here is not drawn for again.
+    ASSERT_EQ(1u, Country("CCC").GetPendingList().size());
+    EXPECT_EQ(iStage, Country("CCC").GetPendingList().front()->GetStage());
+    AnswerPendingProposals(Country("CCC"), generator);
+    EXPECT_EQ(expected.GetState(), generator.GetState());
+    EXPECT_EQ(1, Posted().GetCount());
+    ASSERT_TRUE(posted.IsValid());
+    posted.Execute();
+    EXPECT_TRUE(Country("CCC").GetPendingList().empty());
+    EXPECT_TRUE(GetGameState().GetProposals().GetProposals().empty());
 }

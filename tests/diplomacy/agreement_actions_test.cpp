@@ -592,3 +592,48 @@ TEST_F(AgreementActionTest, ForgedFormsAreRefusedByTheHostAndAtExecution)
     EXPECT_FALSE(Answer("DDD", CDiplomaticAction::_STAGE_ACCEPTED_));
     EXPECT_FALSE(RelationOf("AAA", "DDD").HasAlliance());
 }
+
+// A marriage proposed again once the diplomats' month is over: every machine judges it by the
+// proposals that wait for their answer, whatever its own pending list holds (the computer's
+// machine empties the list it answers, a player's screen his own, the others keep theirs).
+TEST_F(AgreementActionTest, AProposalSentAgainIsJudgedAlikeWhateverAMachinesPendingListHolds)
+{
+    struct SCase
+    {
+        const char* _pName;
+        const char* _pRecipient;    // BBB is machine 4's, CCC the computer's
+        bool _bAnswered;            // the first proposal was answered before the second
+        bool _bListKept;            // this machine's list still holds the first
+        bool _bSecondValid;
+    };
+    const SCase aCases[] = {
+        {"answered by the computer, the entry kept", "CCC", true, true, true},
+        {"answered by the computer, the entry gone", "CCC", true, false, true},
+        {"waiting for a player, the entry kept", "BBB", false, true, false},
+        {"waiting for a player, his screen emptied the list", "BBB", false, false, false},
+    };
+    for (const SCase& c : aCases)
+    {
+        Arrange();
+        GetGameState().SetController(Tag("CCC"), CGameStateBase::_CONTROLLER_COMPUTER_);
+        const CRoyalMarriageAction first(Tag("DDD"), Tag(c._pRecipient), GetGameDate(), true);
+        ASSERT_TRUE(Send(first)) << c._pName;
+        if (c._bAnswered)
+        {
+            GetGameState().SetDate(CDate("1460.1.2"));
+            ASSERT_TRUE(Answer(c._pRecipient, CDiplomaticAction::_STAGE_REFUSED_)) << c._pName;
+            // The answer took the entry off the list, here as on every machine.
+            EXPECT_TRUE(Country(c._pRecipient).GetPendingList().empty()) << c._pName;
+        }
+        // This machine's view of what arrived.
+        Country(c._pRecipient).ClearPendingList();
+        if (c._bListKept)
+            Country(c._pRecipient).AddPendingAction(first.Clone().release());
+        // The recipient is a player's from here, whose list no day expires.
+        GetGameState().SetController(Tag(c._pRecipient), CGameStateBase::_CONTROLLER_REMOTE_);
+        GetGameState().SetDate(CDate("1460.2.3"));
+        const CRoyalMarriageAction second(Tag("DDD"), Tag(c._pRecipient), GetGameDate(), true);
+        EXPECT_EQ(c._bSecondValid, second.Clone()->CreateCommand()->IsValid()) << c._pName;
+        EXPECT_EQ(!c._bSecondValid, second.IsAlreadyPending()) << c._pName;
+    }
+}

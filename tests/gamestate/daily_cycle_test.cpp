@@ -8,6 +8,7 @@
 #include "ai/aiplayer.h"
 #include "gamestate/messagetypedatabase.h"
 #include "gamestate/nullgameidler.h"
+#include "military/army.h"
 #include "military/war.h"
 #include "session/commandregistry.h"
 #include "session/localhost.h"
@@ -16,7 +17,9 @@
 #include "shell/nullsystemfactory.h"
 #include "shell/systemfactory.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +204,74 @@ TEST_F(DailyCycleTest, AMismatchLogsBothPairsAndEndsWithCode23AfterTheDateMoved)
               Logged(_LOG_ERROR_).find("Games out of synch: Seed is 5, should be 5 Count is 9, should be 10 on 1453.5.31\n"));
     EXPECT_EQ(CDate("1453.5.31"), state.GetDate());
     EXPECT_TRUE(_recordingScreen._asCalls.empty());
+}
+
+TEST_F(DailyCycleTest, ANetworkDayCarriesTheStateDigestAndOneWithoutItChecksTheGeneratorAlone)
+{
+    CGameState& state = GetGameState();
+    // A game of one machine takes no digest, and its day carries none.
+    state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
+    EXPECT_FALSE(state.GetRecordedStateDigest().has_value());
+    state.SetSpeed(4);
+    state.AdvanceClock(1.0f);
+    ASSERT_EQ(1, Posted());
+    const CCommand* pPosted = static_cast<CLocalHost*>(_pLocalSession->GetTransport())->GetInbox().GetHead()->GetValue();
+    EXPECT_EQ(std::string::npos, TextOf(*pPosted).find("total")) << TextOf(*pPosted);
+    Deliver();
+    // A network game's machine takes its digest at the end of each day.
+    CSession client("Client", "127.0.0.1", CSession::_MODE_CLIENT_, 0, 1, 0, 0, CStringHolder("v"));
+    _recordingScreen._pSession = &client;
+    state.DailyTick(state.GetRandomSeed(), state.GetRandomCallCount());
+    ASSERT_TRUE(state.GetRecordedStateDigest().has_value());
+    const std::uint32_t iOwn = *state.GetRecordedStateDigest();
+    EXPECT_EQ(iOwn, state.ComputeStateDigest());
+    auto day = [&state](std::optional<std::uint32_t> digest) {
+        return ReadText(TextOf(CDailyTickCommand(state.GetRandomSeed(), state.GetRandomCallCount(), digest)));
+    };
+    // The host's day as it travels, with the same digest: read back whole, and in step.
+    std::unique_ptr<CCommand> pSame = day(iOwn);
+    ASSERT_NE(nullptr, pSame);
+    EXPECT_EQ(std::optional<std::uint32_t>(iOwn), static_cast<CDailyTickCommand&>(*pSame).GetDigest());
+    pSame->Execute();
+    EXPECT_TRUE(g_aiExitCodes.empty());
+    // A peer that sends the two fields alone: checked by the generator, whatever the state.
+    Country("AAA").AddToTreasury(CFixedPoint(1));
+    const std::string sOld = "daily_tick={ value=" + std::to_string(state.GetRandomSeed()) +
+                             " range=" + std::to_string(state.GetRandomCallCount()) + " }";
+    std::unique_ptr<CCommand> pOld = ReadText(sOld);
+    ASSERT_NE(nullptr, pOld);
+    EXPECT_FALSE(static_cast<CDailyTickCommand&>(*pOld).GetDigest().has_value());
+    pOld->Execute();
+    EXPECT_TRUE(g_aiExitCodes.empty());
+    // The day after a ducat more on this machine alone carries a digest that is not its own.
+    ASSERT_TRUE(state.GetRecordedStateDigest().has_value());
+    const std::uint32_t iParted = *state.GetRecordedStateDigest();
+    const std::uint32_t iHost = iParted ^ 1u;
+    day(iHost)->Execute();
+    ASSERT_EQ(std::vector<int>{23}, g_aiExitCodes);
+    EXPECT_NE(std::string::npos, Logged(_LOG_ERROR_).find(" State is " + std::to_string(iParted) + ", should be " +
+                                                           std::to_string(iHost) + " on ")) << Logged(_LOG_ERROR_);
+    _recordingScreen._pSession = _pLocalSession.get();
+}
+
+TEST_F(DailyCycleTest, TheStateDigestChangesWithEachValueItCovers)
+{
+    CArmy* pArmy = RaiseUnit<CArmy>("BBB", 1, {1000});
+    const std::pair<const char*, std::function<void(int)>> aChanges[] = {
+        {"a ducat", [](int i) { Country("AAA").AddToTreasury(CFixedPoint(i)); }},
+        {"a diplomat", [](int i) { Country("CCC").AddEnvoys(4, CFixedPoint(i)); }},
+        {"a controller", [](int i) { Province(2).SetController(Tag(i > 0 ? "BBB" : "AAA"), GetGameDate(), false); }},
+        {"a march", [pArmy](int i) { pArmy->SetLocation(&Province(i > 0 ? 3 : 1)); }},
+    };
+    Province(2).SetController(Tag("AAA"), GetGameDate(), false);
+    const std::uint32_t iStart = GetGameState().ComputeStateDigest();
+    for (const auto& [pName, change] : aChanges)
+    {
+        change(1);
+        EXPECT_NE(iStart, GetGameState().ComputeStateDigest()) << pName;
+        change(-1);
+        EXPECT_EQ(iStart, GetGameState().ComputeStateDigest()) << pName;
+    }
 }
 
 TEST_F(DailyCycleTest, NewYearsEveRunsTheDayThenTheMonthThenTheYear)

@@ -1,10 +1,14 @@
 // Unit deletion: a unit leaves its country, its province and its transport, a navy takes the
-// armies it carries with it, natives give their strength back to the province, and queued ids
-// that no longer name a unit are skipped.
+// armies it carries with it, natives give their strength back to the province, queued ids
+// that no longer name a unit are skipped, and a reset deletes every unit before the histories
+// that own their leaders.
 #include "smallworld.h"
 
+#include "country/leader.h"
+#include "country/monarch.h"
 #include "foundation/logchannel.h"
 #include "foundation/random.h"
+#include "history/countryhistoryentries.h"
 #include "military/army.h"
 #include "military/navy.h"
 #include "military/regiment.h"
@@ -127,4 +131,21 @@ TEST_F(UnitDeletion, QueuedIdsWaitForTheDayAndAnIdThatIsNoUnitIsSkipped)
     EXPECT_TRUE(GetGameState().GetPendingUnitDeletions().IsEmpty());
     EXPECT_TRUE(Country("SWE").GetUnits().IsEmpty());
     EXPECT_EQ(&notAUnit, FindIdObject(CId(4712, 500)));
+}
+
+// A union's ruler, whom the senior country's history holds, leading an army of the junior
+// country: a reset deletes every country's units before any history takes its people.
+TEST_F(UnitDeletion, AResetDeletesEveryUnitBeforeTheHistoryThatHoldsItsLeader)
+{
+    CMonarch* pRuler = new CMonarch();
+    pRuler->SetLeader(new CLeader());
+    Country("SWE").AddHistoryEntry(new CCountryHistoryMonarch(Country("SWE").GetHistoryTarget(), pRuler, true),
+                                   CDate("1450.1.1"));
+    ASSERT_LT(Tag("SWE").GetIndex(), Tag("NAT").GetIndex());
+    CArmy* pArmy = RaiseUnit<CArmy>("NAT", 2, {1000});
+    pArmy->SetLeader(pRuler->GetLeader());
+    ASSERT_EQ(pArmy, pRuler->GetLeader()->GetUnit());
+    GetGameState().Reset();
+    EXPECT_TRUE(Country("NAT").GetUnits().IsEmpty());
+    EXPECT_FALSE(Country("SWE").HasHistory());
 }

@@ -58,14 +58,33 @@ std::string WithoutPlayer(std::string sSave)
 
 class HeadlessAINetworkTest : public HeadlessProcess::CMachinesTest
 {
+protected:
+    // A host ("host") and two clients ("first", "second") of seed 11 for iDays days on
+    // 127.0.0.1, each posting its lines of the script; true when every one ended with 0.
+    bool RunThreeMachines(int iDays, const fs::path& script, const std::vector<std::string>& asHostOptions)
+    {
+        const int iPort = HeadlessProcess::FreeLoopbackPort();
+        if (iPort <= 0)
+            return false;
+        const std::string sPort = std::to_string(iPort);
+        auto arguments = [&](const std::string& sMode, const std::string& sAddress)
+        {
+            return std::vector<std::string>{"--game", QEV_GAME_DIR, "--seed", "11", "--days", std::to_string(iDays),
+                                            sMode, sAddress, "--commands", script.string()};
+        };
+        std::vector<std::string> asHost = arguments("--host", sPort);
+        asHost.insert(asHost.end(), {"--clients", "2"});
+        asHost.insert(asHost.end(), asHostOptions.begin(), asHostOptions.end());
+        return RunAll({{"host", asHost},
+                       {"first", arguments("--client", "127.0.0.1:" + sPort)},
+                       {"second", arguments("--client", "127.0.0.1:" + sPort)}},
+                      RUN_LIMIT);
+    }
 };
 }
 
 TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeavingItBringsOneBack)
 {
-    const int iPort = HeadlessProcess::FreeLoopbackPort();
-    ASSERT_GT(iPort, 0);
-    const std::string sPort = std::to_string(iPort);
     fs::create_directories(_root);
     const fs::path script = _root / "players.txt";
     // Machine 3's player (the first client's) leads Sweden from the first day and sets its
@@ -77,17 +96,7 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
            "6 3 change_investment={ country=\"SWE\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n"
            "36 host set_controller={ machineid=3 country=\"SCO\" other=\"SWE\" }\n"
            "45 3 change_investment={ country=\"SCO\" data={ 0.25 0 0.25 0.25 0.25 0 0 } }\n";
-    auto arguments = [&](const std::string& sMode, const std::string& sAddress)
-    {
-        return std::vector<std::string>{"--game",   QEV_GAME_DIR, "--seed",     "11",           "--days", std::to_string(DAYS),
-                                        sMode,      sAddress,     "--commands", script.string()};
-    };
-    std::vector<std::string> asHost = arguments("--host", sPort);
-    asHost.insert(asHost.end(), {"--clients", "2", "--tally", (_root / "tally.txt").string()});
-    ASSERT_TRUE(RunAll({{"host", asHost},
-                        {"first", arguments("--client", "127.0.0.1:" + sPort)},
-                        {"second", arguments("--client", "127.0.0.1:" + sPort)}},
-                       RUN_LIMIT));
+    ASSERT_TRUE(RunThreeMachines(DAYS, script, {"--tally", (_root / "tally.txt").string()}));
 
     // The saves differ only in the local player's tag ("player="), which the checksum hashes
     // too: the player's machine (whichever client joined second) is compared by its save. The
@@ -127,4 +136,48 @@ TEST_F(HeadlessAINetworkTest, APlayerTakingACountryStopsItsComputerPlayerAndLeav
     // Only the host's computer players post; they set sliders in each of the three months.
     const std::string sTally = HeadlessProcess::ReadFile(_root / "tally.txt");
     EXPECT_NE(std::string::npos, sTally.find("ai_executed change_investment ")) << sTally;
+}
+
+// A country handed to a client's player after its computer player answered what arrived for
+// it: the host's computer player answers (and the old host alone emptied the list), the clients
+// held the arrival on, and a proposal of the same kind from the same sender a month later was
+// carried out on the host and refused on the clients. Every machine computes the same days.
+TEST_F(HeadlessAINetworkTest, ACountryHandedToAClientAfterItsComputerAnsweredStaysInStepOnEveryMachine)
+{
+    constexpr int HANDOVER_DAYS = 40;
+    fs::create_directories(_root);
+    const fs::path script = _root / "handover.txt";
+    // The host's player leads Portugal and breaks its marriage with Austria, which the
+    // computer leads until the host gives it to machine 2 on day 3; a day after Portugal's
+    // diplomat is back, it proposes a marriage to Austria again. Each client adds its player.
+    std::ofstream(script)
+        << "0 host addplayer={ name=\"Hal\" machineid=1 value=yes }\n"
+           "0 2 addplayer={ name=\"Bea\" machineid=2 value=yes }\n"
+           "0 3 addplayer={ name=\"Cid\" machineid=3 value=yes }\n"
+           "1 host set_controller={ machineid=1 country=\"POR\" }\n"
+           "1 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"POR\" recipient=\"HAB\" "
+           "date=\"1453.5.31\" value=no } }\n"
+           "3 host set_controller={ machineid=2 country=\"HAB\" }\n"
+           "33 host diplomaticactioncommand={ royal_marriage={ type=0 actor=\"POR\" recipient=\"HAB\" "
+           "date=\"1453.7.2\" value=yes } }\n";
+    ASSERT_TRUE(RunThreeMachines(HANDOVER_DAYS, script, {}));
+
+    const std::string sChecksums = Checksums("host");
+    EXPECT_EQ(static_cast<std::size_t>(HANDOVER_DAYS), HeadlessProcess::CountLines(sChecksums));
+    const std::string sHostSave = WithoutPlayer(Save("host"));
+    for (const char* pName : {"first", "second"})
+    {
+        EXPECT_TRUE(sChecksums == Checksums(pName)) << pName << "'s checksums differ from the host's:\n"
+                                                   << sChecksums << "\n--- " << pName << ":\n" << Checksums(pName);
+        EXPECT_TRUE(sHostSave == WithoutPlayer(Save(pName))) << pName << "'s save differs from the host's";
+    }
+    // The second proposal went out: it waits for Austria's player on every machine.
+    EXPECT_NE(std::string::npos, sHostSave.find("date=\"1453.7.2\"")) << "no proposal of 1453.7.2 waits";
+    for (const char* pName : {"host", "first", "second"})
+    {
+        const std::vector<std::string> asErrors = ErrorLogLines::Find(_root / pName / "logs", Output(pName));
+        EXPECT_TRUE(asErrors.empty()) << pName << ":\n" << ErrorLogLines::Join(asErrors);
+    }
+    const std::string sNetwork = HeadlessProcess::ReadFile(_root / "host" / "logs" / "headless_network.log");
+    EXPECT_EQ(std::string::npos, sNetwork.find("refused")) << sNetwork;
 }

@@ -619,3 +619,34 @@ TEST_F(HeadlessNetworkTest, AFloodingClientIsRefusedInBoundsAndTheOthersPlayTheS
                 EXPECT_LT(sLine.size(), 2000u) << pName << " " << pLog;
         }
 }
+
+// A client that changed one value of its game alone (a ducat more for one country, after day
+// 5) parts from the host: the digest of its sixth day differs, and the seventh day's post,
+// which carries the host's, ends it with the out-of-step line and exit code 23.
+TEST_F(HeadlessNetworkTest, AClientThatPartsIsToldByTheNextDayThatCarriesTheHostsDigest)
+{
+    constexpr int PART_DAY = 5;
+    const int iPort = HeadlessProcess::FreeLoopbackPort();
+    ASSERT_GT(iPort, 0);
+    const std::string sPort = std::to_string(iPort);
+    std::vector<std::string> asHost = Arguments("--host", sPort, 12);
+    asHost.insert(asHost.end(), {"--clients", "1"});
+    std::vector<std::string> asClient = Arguments("--client", "127.0.0.1:" + sPort, 12);
+    asClient.insert(asClient.end(), {"--part-on", std::to_string(PART_DAY)});
+    ASSERT_GT(Start("host", asHost), 0);
+    const pid_t client = Start("parted", asClient);
+    ASSERT_GT(client, 0);
+    EXPECT_EQ(23, Wait(client, std::chrono::steady_clock::now() + RUN_LIMIT)) << Output("parted");
+
+    const std::string sErrors = ReadFile(_root / "parted" / "logs" / "headless_error.log");
+    EXPECT_NE(std::string::npos, sErrors.find("Games out of synch: Seed is 11, should be 11 Count is ")) << sErrors;
+    EXPECT_NE(std::string::npos, sErrors.find(" State is ")) << sErrors;
+    EXPECT_NE(std::string::npos, sErrors.find(" on 1453.6.6")) << sErrors;
+    // Its days up to the one it parted on are the host's; the day after is its last.
+    const std::string sParted = Checksums("parted");
+    EXPECT_EQ(static_cast<std::size_t>(PART_DAY + 1), CountLines(sParted)) << sParted;
+    const std::string sHost = Checksums("host");
+    const std::size_t iKept = sParted.find("1453.6.4 ");
+    ASSERT_NE(std::string::npos, iKept) << sParted;
+    EXPECT_EQ(sHost.substr(0, iKept), sParted.substr(0, iKept));
+}

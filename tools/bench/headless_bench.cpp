@@ -2,7 +2,8 @@
 // step, the computer players' queue to empty and the session in every frame. The world is
 // loaded once per process; the days run on from 1453.5.30, so longer runs include later
 // months. The runs: no checksum, a state checksum every 30 days (as qevheadless
-// --checksum-every 30 takes them), and one checksum alone. The game folder is QEV_GAME_DIR
+// --checksum-every 30 takes them), one checksum alone, and one state digest alone (what every
+// machine of a network game takes at the end of each day). The game folder is QEV_GAME_DIR
 // of the environment, else the build's assembled world; the logs go to a temporary user
 // folder unless QEV_USER_DIR names one.
 #include "benchdriver.h"
@@ -50,11 +51,21 @@ namespace
         for (auto _ : state)
             benchmark::DoNotOptimize(ComputeStateChecksum(GetGameState()));
     }
+
+    // One digest of the state where the runs before left it.
+    void BM_StateDigest(benchmark::State& state)
+    {
+        if (benchdriver::GetDriver(state, SEED) == nullptr)
+            return;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(GetGameState().ComputeStateDigest());
+    }
 }
 
 // Three years of days per run, so every run crosses month ends and year ends.
 BENCHMARK(BM_HeadlessDays)->Iterations(benchdriver::Iterations(3 * 365))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessDaysWithChecksums)->Iterations(benchdriver::Iterations(3 * 365))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StateChecksum)->Iterations(benchdriver::Iterations(200))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StateDigest)->Iterations(benchdriver::Iterations(2000))->Unit(benchmark::kMicrosecond);
 
 QEV_BENCHMARK_MAIN();

@@ -413,6 +413,20 @@ void CHeadlessDriver::PostForgedTick()
     _pSession->PostCommand(new CDailyTickCommand(state.GetRandomSeed(), state.GetRandomCallCount()));
 }
 
+void CHeadlessDriver::PartFromTheGame()
+{
+    CGameState& state = GetGameState();
+    for (int i = 1; i < state.GetCountryCount(); ++i)
+    {
+        CCountry* pCountry = state.GetCountry(i);
+        if (pCountry != nullptr && pCountry->Exists())
+        {
+            pCountry->AddToTreasury(CFixedPoint(1));
+            return;
+        }
+    }
+}
+
 bool CHeadlessDriver::WaitForClientsToLeave()
 {
     if (_pSession == nullptr)

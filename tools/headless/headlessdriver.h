@@ -81,6 +81,9 @@ public:
 
     // A client: posts a daily tick of its own, which only the authority may send.
     void PostForgedTick();
+    // A ducat more for the first country with land, here alone: the game's out-of-step check
+    // must end this machine.
+    static void PartFromTheGame();
     // The host: serves the clients until all have left; false when time ran out first.
     bool WaitForClientsToLeave();
     // A client: leaves the host.

@@ -14,7 +14,7 @@ const char* CHeadlessOptions::GetUsage()
            "                   [--checksum-every N] [--load FILE] [--checkpoint N:FILE] [--commands FILE]\n"
            "                   [--tally FILE] [--report FILE]\n"
            "                   [--host PORT [--clients K] [--send-save] |\n"
-           "                    --client 127.x.y.z:PORT [--forge-tick] [--receive-save]]\n"
+           "                    --client 127.x.y.z:PORT [--forge-tick] [--part-on N] [--receive-save]]\n"
            "Runs the bundled world for N days on a manual clock with the computer players' queue\n"
            "run to empty every frame, writes one \"<date> <checksum>\" line per day and the save.\n"
            "  --game DIR         the assembled game folder (default: the working folder)\n"
@@ -34,6 +34,8 @@ const char* CHeadlessOptions::GetUsage()
            "  --host PORT        host the game on 127.0.0.1 for K clients (default 1, at most 8)\n"
            "  --client ADDR:PORT join the host at a loopback address (127.0.0.0/8 only)\n"
            "  --forge-tick       as a client, also send a daily tick the host must refuse\n"
+           "  --part-on N        as a client, after day N change one value of this machine's\n"
+           "                     game alone (a ducat more for one country): it must go out of step\n"
            "  --send-save        as the host, send the --load save to the clients before the game\n"
            "  --receive-save     as a client, play the save the host sends\n";
 }
@@ -111,7 +113,7 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
                             sOption == "--checksums" || sOption == "--out" || sOption == "--host" ||
                             sOption == "--clients" || sOption == "--client" || sOption == "--load" ||
                             sOption == "--checkpoint" || sOption == "--commands" || sOption == "--tally" || sOption == "--report" ||
-                            sOption == "--checksum-every";
+                            sOption == "--checksum-every" || sOption == "--part-on";
         if (!bKnown)
             return Fail("unknown option: " + sOption);
         if (i + 1 >= asArguments.size())
@@ -153,6 +155,12 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
             if (!ParseNumber(sValue, MAX_DAYS, iValue))
                 return Fail("bad day count: " + sValue);
             _iDays = static_cast<int>(iValue);
+        }
+        else if (sOption == "--part-on")
+        {
+            if (!ParseNumber(sValue, MAX_DAYS, iValue))
+                return Fail("bad day to part on: " + sValue);
+            _iPartDay = static_cast<int>(iValue);
         }
         else if (sOption == "--checksum-every")
         {
@@ -221,6 +229,8 @@ bool CHeadlessOptions::Parse(const std::vector<std::string>& asArguments)
         return Fail("--clients needs --host");
     if (_bForgeTick && _eMode != _MODE_CLIENT_)
         return Fail("--forge-tick needs --client");
+    if (_iPartDay >= 0 && _eMode != _MODE_CLIENT_)
+        return Fail("--part-on needs --client");
     if (_bSendSave && (_eMode != _MODE_HOST_ || _sLoadPath.empty()))
         return Fail("--send-save needs --host and --load");
     if (_bReceiveSave && (_eMode != _MODE_CLIENT_ || !_sLoadPath.empty()))

@@ -29,6 +29,9 @@
 //   --clients K        1 .. 8 clients the host waits for (default 1)
 //   --client ADDR:PORT join a host; ADDR must lie in 127.0.0.0/8
 //   --forge-tick       as a client: also send a forged daily tick, which the host must refuse
+//   --part-on N        as a client: after day N add one ducat to the treasury of the first
+//                      country with land, on this machine alone, so that it goes out of step
+//                      (a test of the game's out-of-step check, which must end it)
 //   --send-save        as the host: the --load save goes to every client through the
 //                      set-up's save transfer once they have joined; the game begins when
 //                      every client has loaded it
@@ -83,6 +86,8 @@ public:
     const std::string& GetHostAddressText() const { return _sHostAddress; }
     int GetClientCount() const { return _iClientCount; }
     bool ForgesTick() const { return _bForgeTick; }
+    // -1 unless --part-on.
+    int GetPartDay() const { return _iPartDay; }
     bool SendsSave() const { return _bSendSave; }
     bool ReceivesSave() const { return _bReceiveSave; }
 
@@ -111,6 +116,7 @@ private:
     std::string _sHostAddress;          // client only, as given
     int _iClientCount = 1;              // host only
     bool _bForgeTick = false;           // client only
+    int _iPartDay = -1;                 // client only
     bool _bSendSave = false;            // host with --load only
     bool _bReceiveSave = false;         // client without --load only
 };

@@ -110,6 +110,8 @@ namespace
             [&](const CDate& date)
             {
                 ++iDay;
+                if (iDay == options.GetPartDay())
+                    CHeadlessDriver::PartFromTheGame();
                 if (bTally)
                     tally.OnDay();
                 if (bReport)
