@@ -25,7 +25,7 @@ namespace
     };
     const float DIPLOMACY_DEFAULTS[CDefines::DIPLOMACY_COUNT] = {1000.0f, 0.01f, 0.01f};
     const float COUNTRY_DEFAULTS[CDefines::COUNTRY_COUNT] = {
-        20.0f, 30.0f, 0.1f, 0.2f, 10.0f, 30.0f, 0.1f, 50.0f, 25.0f, 100.0f, 0.125f, 100.0f, 0.03f, 1.0f,
+        20.0f, 30.0f, 0.1f, 0.2f, 10.0f, 30.0f, 0.1f, 50.0f, 25.0f, 100.0f, 0.125f, 100.0f, 0.03f,
     };
 
     std::vector<CFixedPoint> MakeList(const float* pDefaults, int iCount)

@@ -1,5 +1,5 @@
 // CDefines: the game's tuning constants, four numbered lists of fixed-point values
-// (economy 26, military 32, diplomacy 3, country 14) with built-in defaults that
+// (economy 26, military 32, diplomacy 3, country 13) with built-in defaults that
 // defines.txt overrides by position. Read first of all game data, before the databases.
 //
 // Promises: each number of a list block goes text -> double -> float -> fixed point (so
@@ -20,10 +20,7 @@ public:
     static constexpr int ECONOMY_COUNT = 26;
     static constexpr int MILITARY_COUNT = 32;
     static constexpr int DIPLOMACY_COUNT = 3;
-    static constexpr int COUNTRY_COUNT = 14;
-    // The lucky nations' share of the countries with land (at most eight of them); the
-    // built-in 1 leaves the eight alone.
-    static constexpr int COUNTRY_LUCKY_SHARE = 13;
+    static constexpr int COUNTRY_COUNT = 13;
 
     // The built-in defaults.
     CDefines();

@@ -1,17 +1,13 @@
 // The lucky nations: up to eight computer-led countries, favouring rich countries of
 // advanced technology groups. Every machine draws the same from the synchronised generator,
-// so all of them pick the same countries. A world of few countries keeps them to a share of
-// those with land (a country define), so that a lucky nation annexed is replaced only while
-// the world is still large enough for it.
+// so all of them pick the same countries.
 #include "gamestate/gamestate.h"
 
 #include "country/country.h"
-#include "database/defines.h"
 #include "database/gamelogchannel.h"
 #include "database/technologygroup.h"
 #include "foundation/logstream.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace
@@ -22,19 +18,13 @@ namespace
 
 void CGameState::PickLuckyNations()
 {
-    int iWithLand = 0;
-    int iLucky = 0;
+    int iWanted = LUCKY_NATION_COUNT;
     for (int i = 0; i < GetCountryCount(); ++i)
     {
         const CCountry* pCountry = GetCountry(i);
-        if (pCountry == nullptr || !pCountry->Exists())
-            continue;
-        ++iWithLand;
-        if (pCountry->IsLucky())
-            ++iLucky;
+        if (pCountry != nullptr && pCountry->Exists() && pCountry->IsLucky())
+            --iWanted;
     }
-    const int iShare = (GetDefines()->GetCountry(CDefines::COUNTRY_LUCKY_SHARE) * CFixedPoint(iWithLand)).ToInt();
-    int iWanted = std::min(LUCKY_NATION_COUNT, std::max(iShare, 0)) - iLucky;
 
     while (iWanted > 0)
     {

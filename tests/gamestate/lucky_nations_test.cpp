@@ -2,7 +2,6 @@
 // makes, the passes that end it, and the log lines.
 #include "smallworld.h"
 
-#include "database/defines.h"
 #include "database/technologygroup.h"
 #include "foundation/random.h"
 
@@ -207,43 +206,4 @@ TEST_F(LuckyNationsTest, CandidatesThatCanOnlyScoreZeroEndTheChoice)
     GetGameState().PickLuckyNations();
     EXPECT_EQ((std::vector<std::string>{"BBB"}), LuckyTags());
     EXPECT_EQ(2u + 1u, GetRandomCallCount() - iDraws);
-}
-
-// A world of few countries keeps its lucky nations to a share of those with land: a lucky
-// nation is replaced only while the share leaves it a place, and luck is never taken away.
-TEST_F(LuckyNationsTest, AShareOfTheCountriesWithLandBoundsTheLuckyNations)
-{
-    _game.Put("defines.txt", "country = { 20 30 0.1 0.2 10 30 0.1 50 25 100 0 100 0.03 0.25 }\n");
-    ReleaseDefines();
-    GetDefines()->Load(CString(_game.Join("defines.txt").c_str()));
-    const struct
-    {
-        int _iWithLand;
-        int _iLucky;
-        int _iPicks;
-    } aCases[] = {
-        {14, 0, 3},     // a quarter of 14
-        {14, 2, 1},
-        {12, 3, 0},
-        {7, 3, 0},      // more than a quarter already: none added, none taken
-        {3, 0, 0},
-    };
-    for (const auto& item : aCases)
-    {
-        SCOPED_TRACE(testing::Message() << item._iWithLand << " with land, " << item._iLucky << " lucky");
-        for (int i = 0; i < TAG_COUNT; ++i)
-        {
-            Country(TAGS[i]).SetLucky(false);
-            Province(i + 1).SetOwner(CCountryTag(), CDate(), false, false);
-        }
-        for (int i = 0; i < item._iWithLand; ++i)
-            Prepare(TAGS[i], 100, CFixedPoint(1));
-        for (int i = 0; i < item._iLucky; ++i)
-            Country(TAGS[i]).SetLucky(true);
-        GetGameState().PickLuckyNations();
-        EXPECT_EQ(static_cast<std::size_t>(item._iLucky + item._iPicks), LuckyTags().size());
-        for (int i = 0; i < item._iLucky; ++i)
-            EXPECT_TRUE(Country(TAGS[i]).IsLucky());
-    }
-    ReleaseDefines();
 }
