@@ -81,7 +81,8 @@ public:
         const char* _pReason = "scored";    // the first test that rejects it, else "scored"
         float _fScore = -1.0f;
         float _fRatio = 0.0f;               // the strength ratio as scored, 0 when not scored
-        float _fLuckyLoss = 0.0f;           // what the cap of a lucky target's ratio took away
+        float _fLuckyLoss = 0.0f;           // what the cap of a lucky target's ratio took away (the
+                                            // cap holds against a declarer that is not lucky)
         float _fBadboy = 0.0f;              // the target's
         float _fRelationTerm = 0.0f;        // -0.05 x the relation
         bool _bCasusBelli = false;

@@ -389,7 +389,11 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
         if (!fOwnStrength.has_value())
             fOwnStrength = ToFloat(pOwn->GetMilitaryStrength());
         const float fUncapped = (*fOwnStrength + 1.0f) / fTheirs;
-        const float fRatio = pTarget->IsLucky() ? std::min(fUncapped, 1.0f) : fUncapped;
+        // Luck shields a country from the ordinary ones, not from another lucky one: in a world
+        // of few countries the lucky powers border each other, and capped both ways no two of
+        // them ever fought again.
+        const bool bShielded = pTarget->IsLucky() && !pOwn->IsLucky();
+        const float fRatio = bShielded ? std::min(fUncapped, 1.0f) : fUncapped;
         AddStrengthTerm(fScore, fRatio, bBorder);
         if (pVerdict != nullptr)
         {

@@ -371,9 +371,13 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
 
     // Eleven times as strong beside it: 500 and 25 from the ratio alone.
     EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
-    // A lucky target counts as no stronger than even: no bonus, no penalty.
+    // A lucky target counts as no stronger than even: no bonus, no penalty; but not to a
+    // lucky country.
     Country("DAN").SetLucky(true);
     EXPECT_FLOAT_EQ(0.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Country("SWE").SetLucky(true);
+    EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Country("SWE").SetLucky(false);
     Country("DAN").SetLucky(false);
     // Holding a quarter of its eight is enough; holding less is not.
     for (int i = 3; i <= 8; ++i)
