@@ -222,8 +222,15 @@ void CAIDiplomatAgent::Think()
     _pBest.reset();
     _fBestScore = 0.0f;
     CollectCoreHolders();
+    const bool bExplain = IsExplainingAIWarDecisions() && pOwn != nullptr;
+    if (bExplain)
+        CountWarDecision(pOwn->IsAtWar() ? "at_war" : "peace", CCountryTag());
     if (pOwn == nullptr || pOwn->GetEnvoys(CDiplomaticAction::_DIPLOMATS_) < CFixedPoint(1))
+    {
+        if (bExplain && !pOwn->IsAtWar())
+            CountWarDecision("no_diplomat", CCountryTag());
         return;
+    }
     CollectAccessCandidates();
     if (pOwn->IsAtWar())
         ConsiderWartimeActions();
@@ -234,9 +241,13 @@ void CAIDiplomatAgent::Think()
         pKing->AddWarTarget(_warTarget, _fWarTargetScore);
     if (!pOwn->IsAtWar() && StartWar())
     {
+        if (bExplain)
+            ExplainDeclaration();
         _pBest.reset();
         return;
     }
+    if (bExplain && !pOwn->IsAtWar())
+        ExplainNoWar();
     SendBestCandidate();
 }
 
@@ -391,9 +402,14 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
                     Consider(access, 90000.0f);
             }
         }
-        if (ConsiderWarTargetToDrop(other, fOwnStrength, pKing->IsWarTarget(other)))
+        // A target of the agent's alone that is none now goes as well: the King drops an ally
+        // from his list every day, and the agent would hand it to him again in every cycle.
+        const bool bKings = pKing->IsWarTarget(other);
+        const bool bOwn = _warTarget.GetIndex() == other.GetIndex();
+        if (ConsiderWarTargetToDrop(other, fOwnStrength, bKings || bOwn))
         {
-            pKing->RemoveWarTarget(other);
+            if (bKings)
+                pKing->RemoveWarTarget(other);
             if (_warTarget.GetIndex() == other.GetIndex())
                 SetWarTarget(CCountryTag(), 0.0f);
         }

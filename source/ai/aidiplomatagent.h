@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CCountry;
@@ -73,15 +74,31 @@ public:
     };
     // With a use: empty when the score could decide nothing, whatever the strengths.
     std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use) const;
+    // Why a country is no war target, or what its score is made of, for the campaign report's
+    // account of the wars not declared.
+    struct SWarTargetVerdict
+    {
+        const char* _pReason = "scored";    // the first test that rejects it, else "scored"
+        float _fScore = -1.0f;
+        float _fRatio = 0.0f;               // the strength ratio as scored, 0 when not scored
+        float _fLuckyLoss = 0.0f;           // what the cap of a lucky target's ratio took away (the
+                                            // cap holds against a declarer that is not lucky)
+        float _fBadboy = 0.0f;              // the target's
+        float _fRelationTerm = 0.0f;        // -0.05 x the relation
+        bool _bCasusBelli = false;
+        bool _bTied = false;                // an alliance, marriage, union or vassalage between them
+    };
+    // Worked out to its end.
+    SWarTargetVerdict ExplainWarTarget(const CCountryTag& tag) const;
     // The country becomes the war target when it scores above 20 and 40 above the current
     // one; the score either way.
     float ConsiderWarTarget(const CCountryTag& tag);
     float ConsiderWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength);
     // The same for the peacetime pass, which asks only whether the country becomes the war
-    // target and, for one of the King's war targets, whether it scores below 0 (true: the
-    // King drops it). A score that could decide neither, whatever the strengths, is not
-    // worked out to its end: the strengths are not measured.
-    bool ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget);
+    // target and, for one of the King's war targets or the agent's own, whether it scores
+    // below 0 (true: it is dropped). A score that could decide neither, whatever the
+    // strengths, is not worked out to its end: the strengths are not measured.
+    bool ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bHeldTarget);
     // For a war leader, one peace proposal for the war with the enemy may be offered.
     void EvaluatePeace(const CCountryTag& enemy);
     // The three proposals, each offered at the enemy's province count + 50; the war score is
@@ -120,9 +137,18 @@ private:
     // What a war-target score must pass to become the target: 20 while there is none, the
     // held target's score + 40 to replace it.
     float GetWarTargetBar() const;
-    // Bounded or worked out to its end (then never empty).
+    // Bounded or worked out to its end (then never empty); with a verdict, worked out to its
+    // end and told there.
     std::optional<float> EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength, const SWarTargetUse& use,
-                                           bool bBounded) const;
+                                           bool bBounded, SWarTargetVerdict* pVerdict = nullptr) const;
+    // Why a peacetime cycle that declared nothing found no war, counted for the report.
+    void ExplainNoWar();
+    // A cycle that declared war (or claimed a throne), counted with the target and, when the
+    // declaration cannot be sent and will not execute, why.
+    void ExplainDeclaration();
+    // The cycle's outcome, counted for all and for the own country, with the target it was
+    // about when there is one.
+    void CountWarDecision(const std::string& sOutcome, const CCountryTag& target) const;
 
     std::unique_ptr<CDiplomaticAction> _pBest;  // null outside a cycle
     float _fBestScore = 0.0f;

@@ -2,9 +2,13 @@
 // seeks peace. Scores are floats; the war score and the budgets of the terms are integers.
 #include "ai/aidiplomatagent.h"
 
+#include "ai/aidefendplan.h"
+#include "ai/aiking.h"
 #include "ai/airandom.h"
+#include "ai/aitally.h"
 #include "country/country.h"
 #include "country/empire.h"
+#include "country/monarch.h"
 #include "country/relation.h"
 #include "database/countrydatabase.h"
 #include "database/culture.h"
@@ -24,6 +28,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -177,6 +183,60 @@ namespace
         return false;
     }
 
+    // Adds what the strength ratio gives a war target's score, a band at a time: much beside a
+    // far weaker target, a little elsewhere, less against a stronger one.
+    void AddStrengthTerm(float& fScore, float fRatio, bool bBorder)
+    {
+        if (bBorder)
+        {
+            if (fRatio > 6.0f)
+                fScore += 500.0f;
+            else if (fRatio > 5.0f)
+                fScore += 200.0f;
+            else if (fRatio > 4.0f)
+                fScore += 100.0f;
+            else if (fRatio > 3.0f)
+                fScore += 50.0f;
+        }
+        if (fRatio > 2.0f)
+            fScore += 25.0f;
+        else if (fRatio > 1.5f)
+            fScore += 20.0f;
+        else if (fRatio > 1.25f)
+            fScore += 10.0f;
+        else if (fRatio > 1.0f)
+            fScore += 5.0f;
+        else if (fRatio > 0.75f)
+            return;
+        else if (fRatio > 0.5f)
+            fScore -= 2.0f;
+        else
+            fScore -= bBorder ? 10.0f : 40.0f;
+    }
+
+    float StrengthTerm(float fRatio, bool bBorder)
+    {
+        float fTerm = 0.0f;
+        AddStrengthTerm(fTerm, fRatio, bBorder);
+        return fTerm;
+    }
+
+    // Why a declaration of war on the country may not be sent, by the declaration's own tests
+    // in their order.
+    const char* RefusalOf(const CCountry& own, const CCountryTag& tag)
+    {
+        const CRelation* pRelation = own.GetRelation(tag.GetIndex());
+        if (pRelation != nullptr && pRelation->HasAlliance())
+            return "allied";
+        if ((pRelation != nullptr && (pRelation->LeadsUnion() || pRelation->IsInUnion())) || own.IsJuniorUnionPartner())
+            return "union";
+        if (own.GetMonarch() != nullptr && own.GetMonarch()->IsRegent())
+            return "regent";
+        if (own.IsSubject() && own.GetOverlord().GetIndex() != tag.GetIndex())
+            return "subject";
+        return "refused";
+    }
+
     // The provinces the receiving side controls, in its order; the country's outside a war.
     std::vector<int> HeldBy(const CPeaceOffer& terms, const CCountry& country)
     {
@@ -210,35 +270,55 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
 }
 
 std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag, std::optional<float>& fOwnStrength,
-                                                         const SWarTargetUse& use, bool bBounded) const
+                                                         const SWarTargetUse& use, bool bBounded,
+                                                         SWarTargetVerdict* pVerdict) const
 {
+    auto reject = [pVerdict](const char* pReason)
+    {
+        if (pVerdict != nullptr)
+            pVerdict->_pReason = pReason;
+        return -1.0f;
+    };
+    if (pVerdict != nullptr)
+        bBounded = false;
     const CCountry* pOwn = PeekCountry(_tag);
     const CCountry* pTarget = PeekCountry(tag);
     if (pOwn == nullptr || pTarget == nullptr)
-        return -1.0f;
+        return reject("none");
     const CRelation* pRelation = pOwn->GetRelation(tag.GetIndex());
     const CDate today = GetGameDate();
     const bool bOverLimit = pTarget->IsOverBadboyLimit();
-    if (pRelation == nullptr || pOwn->GetWarExhaustion() > CFixedPoint::FromRaw(100) || pOwn->GetStability() < CFixedPoint(-2))
-        return -1.0f;
-    if ((pOwn->GetStability() < CFixedPoint(0) && !bOverLimit) || pRelation->HasTruce(today))
-        return -1.0f;
+    if (pRelation == nullptr)
+        return reject("none");
+    if (pOwn->GetWarExhaustion() > CFixedPoint::FromRaw(100))
+        return reject("exhausted");
+    if (pOwn->GetStability() < CFixedPoint(-2) || (pOwn->GetStability() < CFixedPoint(0) && !bOverLimit))
+        return reject("unstable");
+    if (pRelation->HasTruce(today))
+        return reject("truce");
     // Every test up to the score is pure and answers -1 alike: the dearest, whether war may be
     // declared, comes last.
     const bool bBorder = pOwn->IsNeighbour(tag);
     if (!bBorder && (pOwn->GetConnectedPortCount() < 1 || pTarget->GetConnectedPortCount() < 1))
-        return -1.0f;
+        return reject("far");
     if (static_cast<int>(pTarget->GetControlledProvinces().size()) < static_cast<int>(pTarget->GetOwnedProvinces().size()) / 4)
-        return -1.0f;
+        return reject("occupied");
     const CEmpire& empire = GetGameState().GetEmpire();
     const bool bEmperor = empire.GetEmperor().NamesCountry() && IsCountry(empire.GetEmperor(), _tag);
     const bool bTargetInEmpire = CapitalInEmpire(*pTarget);
     if (!bOverLimit && bEmperor && bTargetInEmpire && !pRelation->GetPermanentCasusBelli())
-        return -1.0f;
+        return reject("emperor_member");
     if (bBorder && !HasLandWithinReach(*pOwn, *pTarget))
-        return -1.0f;
+        return reject("out_of_reach");
     if (!CDeclareWarAction(_tag, tag, today).CanSend())
-        return -1.0f;
+        return pVerdict != nullptr ? reject(RefusalOf(*pOwn, tag)) : -1.0f;
+    if (pVerdict != nullptr)
+    {
+        pVerdict->_fBadboy = ToFloat(pTarget->GetBadboy());
+        pVerdict->_fRelationTerm = -0.05f * ToFloat(pRelation->GetValue());
+        pVerdict->_bCasusBelli = pRelation->HasCasusBelli();
+        pVerdict->_bTied = pRelation->HasAlliance() || pRelation->HasRoyalMarriage() || pRelation->HasSubjectAgreement();
+    }
 
     float fScore = 0.0f;
     if (bEmperor && !bOverLimit && !bTargetInEmpire)
@@ -308,35 +388,18 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
         }
         if (!fOwnStrength.has_value())
             fOwnStrength = ToFloat(pOwn->GetMilitaryStrength());
-        float fRatio = (*fOwnStrength + 1.0f) / fTheirs;
-        if (pTarget->IsLucky())
-            fRatio = std::min(fRatio, 1.0f);
-        if (bBorder)
+        const float fUncapped = (*fOwnStrength + 1.0f) / fTheirs;
+        // Luck shields a country from the ordinary ones, not from another lucky one: in a world
+        // of few countries the lucky powers border each other, and capped both ways no two of
+        // them ever fought again.
+        const bool bShielded = pTarget->IsLucky() && !pOwn->IsLucky();
+        const float fRatio = bShielded ? std::min(fUncapped, 1.0f) : fUncapped;
+        AddStrengthTerm(fScore, fRatio, bBorder);
+        if (pVerdict != nullptr)
         {
-            if (fRatio > 6.0f)
-                fScore += 500.0f;
-            else if (fRatio > 5.0f)
-                fScore += 200.0f;
-            else if (fRatio > 4.0f)
-                fScore += 100.0f;
-            else if (fRatio > 3.0f)
-                fScore += 50.0f;
+            pVerdict->_fRatio = fRatio;
+            pVerdict->_fLuckyLoss = StrengthTerm(fUncapped, bBorder) - StrengthTerm(fRatio, bBorder);
         }
-        if (fRatio > 2.0f)
-            fScore += 25.0f;
-        else if (fRatio > 1.5f)
-            fScore += 20.0f;
-        else if (fRatio > 1.25f)
-            fScore += 10.0f;
-        else if (fRatio > 1.0f)
-            fScore += 5.0f;
-        else if (fRatio > 0.75f)
-        {
-        }
-        else if (fRatio > 0.5f)
-            fScore -= 2.0f;
-        else
-            fScore -= bBorder ? 10.0f : 40.0f;
     }
     if (pRelation->HasAlliance())
         fScore -= 20.0f;
@@ -349,7 +412,118 @@ std::optional<float> CAIDiplomatAgent::EvaluateWarTarget(const CCountryTag& tag,
     fScore += 2.0f * fTargetExhaustion;
     if (!bBorder)
         fScore -= 5.0f * std::max(0.0f, distance() - 50.0f);
+    if (pVerdict != nullptr)
+        pVerdict->_fScore = fScore;
     return fScore;
+}
+
+CAIDiplomatAgent::SWarTargetVerdict CAIDiplomatAgent::ExplainWarTarget(const CCountryTag& tag) const
+{
+    SWarTargetVerdict verdict;
+    std::optional<float> fOwnStrength;
+    EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{0.0f, false}, false, &verdict);
+    return verdict;
+}
+
+void CAIDiplomatAgent::CountWarDecision(const std::string& sOutcome, const CCountryTag& target) const
+{
+    CountAIWarDecision("cycle:" + sOutcome);
+    const std::string sOwn = _tag.GetText().ToStdString();
+    CountAIWarDecision("country:" + sOwn + ":" + sOutcome);
+    if (target.NamesCountry())
+        CountAIWarDecision("target:" + sOwn + ":" + target.GetText().ToStdString());
+}
+
+void CAIDiplomatAgent::ExplainDeclaration()
+{
+    // The one that went out: the first of the King's targets the defence plan finds ready.
+    CAIKing* pKing = GetKing();
+    CAIDefendPlan* pDefence = pKing->GetDefendPlan();
+    for (const CAIKing::SWarTarget& target : pKing->GetWarTargets())
+    {
+        if (pDefence == nullptr || !pDefence->IsReadyToAttack(target._tag))
+            continue;
+        CountWarDecision("declared", target._tag);
+        const CCountry* pOwn = PeekCountry(_tag);
+        if (pOwn != nullptr && !CDeclareWarAction(_tag, target._tag, GetGameDate()).CanSend())
+            CountAIWarDecision(std::string("refused:") + RefusalOf(*pOwn, target._tag));
+        return;
+    }
+}
+
+void CAIDiplomatAgent::ExplainNoWar()
+{
+    const CAIKing* pKing = GetKing();
+    const CCountry* pOwn = PeekCountry(_tag);
+    if (pOwn == nullptr)
+        return;
+    if (pKing->HasWarTargets())
+    {
+        // The King's targets stay while they score 0 or more, and the agent hands it another
+        // only once it has none.
+        const CCountryTag& target = pKing->GetWarTargets().front()._tag;
+        CountWarDecision("not_ready", target);
+        if (ExplainWarTarget(target)._fScore <= 20.0f)
+            CountAIWarDecision("not_ready:under_bar");
+        return;
+    }
+    // Every country the cycle dealt with, by its verdict; the cycle by the best scored one,
+    // else by the most common reason beside it.
+    std::map<std::string, int> reasons;
+    std::optional<SWarTargetVerdict> best;
+    CCountryTag bestTag;
+    for (int i = 1; i < GetGameState().GetCountryCount(); ++i)
+    {
+        const CCountry* pOther = CountryToApproach(i);
+        if (pOther == nullptr)
+            continue;
+        const SWarTargetVerdict verdict = ExplainWarTarget(pOther->GetTag());
+        const std::string sReason = verdict._pReason;
+        CountAIWarDecision("candidate:" + sReason);
+        if (sReason == "far")
+            continue;
+        ++reasons[sReason];
+        if (sReason == "scored" && (!best.has_value() || verdict._fScore + verdict._fLuckyLoss > best->_fScore + best->_fLuckyLoss))
+        {
+            best = verdict;
+            bestTag = pOther->GetTag();
+        }
+    }
+    if (best.has_value() && best->_fScore + best->_fLuckyLoss > GetWarTargetBar())
+        CountWarDecision("lucky_cap", bestTag);
+    else if (pOwn->IsSubject())
+        CountWarDecision("subject", CCountryTag());
+    else if (best.has_value())
+    {
+        CountWarDecision("under_bar", bestTag);
+        CountAIWarDecision("under_bar:score_tenths", static_cast<std::int64_t>(std::lround(10.0f * best->_fScore)));
+        if (!best->_bCasusBelli)
+            CountAIWarDecision("under_bar:no_casus_belli");
+        if (best->_fRatio <= 1.25f)
+            CountAIWarDecision("under_bar:ratio_at_most_1.25");
+        if (best->_fLuckyLoss > 0.0f)
+            CountAIWarDecision("under_bar:lucky_capped");
+        if (best->_fBadboy < 5.0f)
+            CountAIWarDecision("under_bar:badboy_under_5");
+        if (best->_fRelationTerm < 5.0f)
+            CountAIWarDecision("under_bar:relation_above_-100");
+        if (best->_bTied)
+            CountAIWarDecision("under_bar:tied");
+    }
+    else
+    {
+        std::string sCycle = "no_candidate";
+        int iMost = 0;
+        for (const auto& [sReason, iCount] : reasons)
+        {
+            if (iCount > iMost)
+            {
+                iMost = iCount;
+                sCycle = sReason;
+            }
+        }
+        CountWarDecision(sCycle, CCountryTag());
+    }
 }
 
 float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag)
@@ -373,15 +547,15 @@ float CAIDiplomatAgent::ConsiderWarTarget(const CCountryTag& tag, std::optional<
     return fScore;
 }
 
-bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bKingsTarget)
+bool CAIDiplomatAgent::ConsiderWarTargetToDrop(const CCountryTag& tag, std::optional<float>& fOwnStrength, bool bHeldTarget)
 {
     const std::optional<float> fScore =
-        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{GetWarTargetBar(), bKingsTarget});
+        EvaluateWarTarget(tag, fOwnStrength, SWarTargetUse{GetWarTargetBar(), bHeldTarget});
     if (!fScore.has_value())
         return false;
     if (*fScore > GetWarTargetBar())
         SetWarTarget(tag, *fScore);
-    return *fScore < 0.0f && bKingsTarget;
+    return *fScore < 0.0f && bHeldTarget;
 }
 
 int CAIDiplomatAgent::GetOccupiedPercent(const CCountryTag& tag)

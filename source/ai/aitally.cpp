@@ -14,6 +14,7 @@
 namespace
 {
     bool s_bTracking = false;
+    bool s_bExplaining = false;
 
     // The command's fields without what the transport stamps on it.
     std::string Fingerprint(const CCommand& command)
@@ -83,4 +84,21 @@ void TrackAIExecutions(bool bTrack)
 {
     s_bTracking = bTrack;
     SetExecutionObserver(bTrack ? &OnCommandExecuted : nullptr);
+}
+
+void ExplainAIWarDecisions(bool bExplain)
+{
+    s_bExplaining = bExplain;
+}
+
+bool IsExplainingAIWarDecisions()
+{
+    return s_bExplaining;
+}
+
+void CountAIWarDecision(const std::string& sKey, std::int64_t iCount)
+{
+    constexpr int PERIOD_YEARS = 50;
+    const int iPeriod = GetGameDate().GetYear() / PERIOD_YEARS * PERIOD_YEARS;
+    GetAITally()._warDecisions[{iPeriod, sKey}] += iCount;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <unordered_set>
 
 class CCommand;
@@ -29,6 +30,9 @@ struct SAITally
     std::int64_t _iExplorations = 0;                    // EXPLORE_SEAZONE plans started
     std::int64_t _iConquests = 0;                       // CONQUER plans started
     std::int64_t _iMissionaryPlans = 0;                 // missionary plans started
+    // Once explaining: the diplomatic agents' peacetime cycles by why no war came of them (and
+    // the war targets' verdicts behind that), by the first year of their half-century.
+    std::map<std::pair<int, std::string>, std::int64_t> _warDecisions;
 };
 
 SAITally& GetAITally();
@@ -44,3 +48,9 @@ void ForgetAISearches();
 void RememberAISearches(bool bRemember);
 // Executed AI commands are counted from now on (a command is known again by its fields).
 void TrackAIExecutions(bool bTrack);
+// The diplomatic agents explain from now on why a cycle of theirs started no war. Explaining
+// reads the game and draws nothing, so a game explained runs as one that is not.
+void ExplainAIWarDecisions(bool bExplain);
+bool IsExplainingAIWarDecisions();
+// One more of that key (a cycle's outcome, a verdict, a missing term) for today's half-century.
+void CountAIWarDecision(const std::string& sKey, std::int64_t iCount = 1);

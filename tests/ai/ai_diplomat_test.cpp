@@ -5,8 +5,11 @@
 
 #include "ai/aidiplomatagent.h"
 #include "ai/airandom.h"
+#include "ai/aitally.h"
 #include "command/diplomaticactioncommand.h"
+#include "country/alliance.h"
 #include "country/royalmarriage.h"
+#include "country/vassal.h"
 #include "diplomacy/declarewaraction.h"
 #include "diplomacy/embargoaction.h"
 #include "diplomacy/insultaction.h"
@@ -15,8 +18,11 @@
 #include "military/regiment.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -157,7 +163,8 @@ namespace
 
 TEST_F(AIDiplomat, WithoutAWholeDiplomatTheCycleOnlyRebuildsTheCoreHolders)
 {
-    UseCountries();
+    // Denmark's capital unknown: the cycle does not weigh the agent's target again.
+    UseCountries({"DAN"});
     Province(5).AddCore(Tag("SWE"), false);
     Province(7).AddCore(Tag("SWE"), false);
     Province(2).AddCore(Tag("SWE"), false);
@@ -272,10 +279,34 @@ TEST_F(AIDiplomat, AWarTargetThatIsNoLongerOneLeavesTheKingsListAndTheAgentsToo)
     EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
     EXPECT_TRUE(Agent().GetWarTarget().IsNull());
     EXPECT_FLOAT_EQ(0.0f, Agent().GetWarTargetScore());
-    // A target of the agent alone stays, whatever it scores now.
+    // A target of the agent alone that is no target now goes too.
     Agent().SetWarTarget(Tag("FIN"), 100.0f);
     Agent().ConsiderPeacetimeActions();
-    EXPECT_EQ(Tag("FIN").GetIndex(), Agent().GetWarTarget().GetIndex());
+    EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+}
+
+// The King drops an ally from his targets every day; a target the agent kept for itself would
+// go to the King again in every cycle, with a declaration that can never be sent and that
+// leaves the cycle sending nothing else, for as long as the alliance lasts.
+TEST_F(AIDiplomat, AnAlliedWarTargetOfTheAgentAloneIsDroppedNotDeclaredOnInEveryCycle)
+{
+    UseSwedenBesideDenmark();
+    Province(10).SetDiscoveredBy(Tag("SWE"), true);
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    CAIKing& king = SpawnKing();
+    Agent().SetWarTarget(Tag("DAN"), 525.0f);
+    Conclude<CAlliance>("SWE", "DAN");
+    for (int iCycle = 0; iCycle < 2; ++iCycle)
+    {
+        SCOPED_TRACE(iCycle);
+        Posted().DeleteAll();
+        Agent().Think();
+        for (const CDiplomaticAction* pAction : PostedActions())
+            EXPECT_NE(_KEYWORD_DECLAREWAR_, pAction->GetType());
+        EXPECT_TRUE(Agent().GetWarTarget().IsNull());
+        EXPECT_FALSE(king.IsWarTarget(Tag("DAN")));
+    }
 }
 
 TEST_F(AIDiplomat, ADeclarationOrAClaimOnTheFirstTargetReadyEndsTheCycle)
@@ -340,9 +371,13 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
 
     // Eleven times as strong beside it: 500 and 25 from the ratio alone.
     EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
-    // A lucky target counts as no stronger than even: no bonus, no penalty.
+    // A lucky target counts as no stronger than even: no bonus, no penalty; but not to a
+    // lucky country.
     Country("DAN").SetLucky(true);
     EXPECT_FLOAT_EQ(0.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Country("SWE").SetLucky(true);
+    EXPECT_FLOAT_EQ(525.0f, agent.EvaluateWarTarget(Tag("DAN")));
+    Country("SWE").SetLucky(false);
     Country("DAN").SetLucky(false);
     // Holding a quarter of its eight is enough; holding less is not.
     for (int i = 3; i <= 8; ++i)
@@ -371,6 +406,74 @@ TEST_F(AIDiplomat, AWarTargetIsScoredByTheStrengthRatioAndRejectedWhenItHoldsToo
     agent.ConsiderWarTarget(Tag("DAN"));
     EXPECT_EQ(Tag("DAN").GetIndex(), agent.GetWarTarget().GetIndex());
     EXPECT_FLOAT_EQ(525.0f, agent.GetWarTargetScore());
+}
+
+// The report's account of a target: the first test that rules it out, told apart, or its score
+// with what the cap of a lucky target took away; the score is the evaluation's own.
+TEST_F(AIDiplomat, AWarTargetsVerdictNamesTheTestThatRulesItOutOrWhatTheLuckyCapTookFromItsScore)
+{
+    UseSwedenBesideDenmark();
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    SpawnKing();
+    CAIDiplomatAgent& agent = Agent();
+    auto expect = [&](const char* pReason, float fScore, float fLuckyLoss)
+    {
+        const CAIDiplomatAgent::SWarTargetVerdict verdict = agent.ExplainWarTarget(Tag("DAN"));
+        EXPECT_STREQ(pReason, verdict._pReason);
+        EXPECT_FLOAT_EQ(fScore, verdict._fScore);
+        EXPECT_FLOAT_EQ(agent.EvaluateWarTarget(Tag("DAN")), verdict._fScore);
+        EXPECT_FLOAT_EQ(fLuckyLoss, verdict._fLuckyLoss);
+    };
+    expect("scored", 525.0f, 0.0f);
+    Country("DAN").SetLucky(true);
+    expect("scored", 0.0f, 525.0f);
+    Country("DAN").SetLucky(false);
+
+    CDate lastWar = GetGameDate();
+    lastWar.AddYears(-1);
+    RelationOf("SWE", "DAN").SetLastWar(lastWar);
+    expect("truce", -1.0f, 0.0f);
+    RelationOf("SWE", "DAN").SetLastWar(CDate());
+    Country("SWE").ChangeStability(CFixedPoint(-1));
+    expect("unstable", -1.0f, 0.0f);
+    Country("SWE").ChangeStability(CFixedPoint(1));
+    // A vassal may fight its overlord alone.
+    Conclude<CVassal>("NOR", "SWE");
+    expect("subject", -1.0f, 0.0f);
+    Conclude<CAlliance>("SWE", "DAN");
+    expect("allied", -1.0f, 0.0f);
+}
+
+// Explaining, the agent counts its peacetime cycle by why it found no war: here a lucky
+// neighbour, which the cap alone keeps under the bar.
+TEST_F(AIDiplomat, AnExplainedCycleThatFindsNoWarIsCountedByItsReason)
+{
+    UseSwedenBesideDenmark();
+    Province(10).SetDiscoveredBy(Tag("SWE"), true);
+    Country("DAN").SetLucky(true);
+    Country("SWE").UpdateStatistics();
+    Country("DAN").UpdateStatistics();
+    SpawnKing();
+    GetAITally() = SAITally();
+    ExplainAIWarDecisions(true);
+    Agent().Think();
+    ExplainAIWarDecisions(false);
+    const int iPeriod = GetGameDate().GetYear() / 50 * 50;
+    const std::map<std::pair<int, std::string>, std::int64_t>& decisions = GetAITally()._warDecisions;
+    auto count = [&](const char* pKey)
+    {
+        const auto it = decisions.find({iPeriod, pKey});
+        return it != decisions.end() ? it->second : 0;
+    };
+    EXPECT_EQ(1, count("cycle:peace"));
+    EXPECT_EQ(1, count("cycle:lucky_cap"));
+    EXPECT_EQ(1, count("candidate:scored"));
+    EXPECT_EQ(0, count("cycle:declared"));
+    // Not explaining, nothing is counted.
+    Agent().Think();
+    EXPECT_EQ(1, count("cycle:peace"));
+    GetAITally() = SAITally();
 }
 
 // A neighbour whose land beyond its capital lies only across the sea can give nothing by land

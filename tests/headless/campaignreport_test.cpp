@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -221,6 +222,44 @@ TEST(CampaignReportTest, RebelHoldsRunFromTheirControllerEntryToTheNextOne)
     EXPECT_EQ(2, holds._iHeldThreeYears);
     EXPECT_EQ(2, holds._iLongestProvince);
     EXPECT_NEAR(93.0, holds._fLongestYears, 0.1);
+}
+
+// Wars overlap, nest and run past the start of the count; the stretch between them is the
+// longest without any, and one that began before the first day counts from it.
+TEST(CampaignReportTest, TheLongestPeaceIsTheLongestStretchWithNoWarRunningFromTheFirstDayOn)
+{
+    const CDate from("1600.1.1");
+    const CDate end("1793.1.1");
+    using SWar = std::pair<CDate, CDate>;
+    struct SPeaceCase
+    {
+        const char* _pName;
+        std::vector<SWar> _wars;
+        const char* _pFrom;
+        const char* _pTo;
+    };
+    const std::vector<SPeaceCase> aCases = {
+        {"no war at all", {}, "1600.1.1", "1793.1.1"},
+        {"a war before the first day only", {{CDate("1500.1.1"), CDate("1520.1.1")}}, "1600.1.1", "1793.1.1"},
+        {"the gap between overlapping and nested wars",
+         {{CDate("1650.1.1"), CDate("1700.1.1")}, {CDate("1590.1.1"), CDate("1640.1.1")}, {CDate("1660.1.1"), CDate("1670.1.1")},
+          {CDate("1760.1.1"), CDate("1793.1.1")}, {CDate("1690.1.1"), CDate("1710.1.1")}},
+         "1710.1.1", "1760.1.1"},
+        {"to the end when the last war ended early", {{CDate("1590.1.1"), CDate("1610.1.1")}, {CDate("1620.1.1"), CDate("1630.1.1")}},
+         "1630.1.1", "1793.1.1"},
+        {"begun before the first day, ended by the first war after it", {{CDate("1660.1.1"), CDate("1793.1.1")}}, "1600.1.1",
+         "1660.1.1"},
+    };
+    for (const SPeaceCase& test : aCases)
+    {
+        SCOPED_TRACE(test._pName);
+        const CCampaignReport::SPeace peace = CCampaignReport::FindLongestPeace(test._wars, from, end);
+        EXPECT_EQ(std::string(test._pFrom), peace._from.ToString().CStr());
+        EXPECT_EQ(std::string(test._pTo), peace._to.ToString().CStr());
+        EXPECT_NEAR(static_cast<double>(CDate(test._pTo).GetTotalDays() - CDate(test._pFrom).GetTotalDays()) / 365.0, peace._fYears, 1e-9);
+    }
+    // Wars all the time: no stretch.
+    EXPECT_EQ(0.0, CCampaignReport::FindLongestPeace({{CDate("1590.1.1"), end}}, from, end)._fYears);
 }
 
 TEST(CampaignReportTest, RegimentsOfOrdersThatAppearAreBuiltAndThoseThatGoOutsideBattleDisbanded)

@@ -1,5 +1,7 @@
 #include "campaignreport.h"
 
+#include "ai/aitally.h"
+
 #include "country/advisor.h"
 #include "country/country.h"
 #include "country/countryledger.h"
@@ -149,6 +151,99 @@ namespace
     }
 
     constexpr int MID_CAMPAIGN_YEAR = 1650;
+    constexpr int PEACE_FROM_YEAR = 1600;
+
+    // The diplomatic agents' account of their peacetime cycles, a line per half-century and
+    // kind of key: the cycles by what came of them, what the best target under the bar lacked,
+    // and every country a cycle dealt with by its verdict.
+    void WriteWarDecisions(std::ostringstream& text)
+    {
+        constexpr int PERIOD_YEARS = CCampaignReport::SOwnerChanges::PERIOD_YEARS;
+        const std::map<std::pair<int, std::string>, std::int64_t>& decisions = GetAITally()._warDecisions;
+        std::set<int> periods;
+        for (const auto& [key, iCount] : decisions)
+            periods.insert(key.first);
+        // By country: the most common outcome of its peacetime cycles with its share of them
+        // and, for a target it had in mind, the most common one.
+        for (int iPeriod : periods)
+        {
+            std::map<std::string, std::map<std::string, std::int64_t>> outcomes;   // by country
+            std::map<std::string, std::map<std::string, std::int64_t>> targets;
+            for (auto it = decisions.lower_bound({iPeriod, ""}); it != decisions.end() && it->first.first == iPeriod; ++it)
+            {
+                const std::string& sKey = it->first.second;
+                const std::size_t iColon = sKey.find(':', sKey.find(':') + 1);
+                if (iColon == std::string::npos)
+                    continue;
+                const std::string sKind = sKey.substr(0, sKey.find(':'));
+                const std::string sCountry = sKey.substr(sKind.size() + 1, iColon - sKind.size() - 1);
+                if (sKind == "country")
+                    outcomes[sCountry][sKey.substr(iColon + 1)] += it->second;
+                else if (sKind == "target")
+                    targets[sCountry][sKey.substr(iColon + 1)] += it->second;
+            }
+            std::ostringstream line;
+            for (const auto& [sCountry, counts] : outcomes)
+            {
+                // A cycle without a diplomat decides nothing: the shares are of those with one.
+                const auto peace = counts.find("peace");
+                const auto none = counts.find("no_diplomat");
+                const std::int64_t iPeace = (peace != counts.end() ? peace->second : 0) - (none != counts.end() ? none->second : 0);
+                std::string sMost;
+                std::int64_t iMost = 0;
+                for (const auto& [sOutcome, iCount] : counts)
+                {
+                    if (sOutcome != "peace" && sOutcome != "at_war" && sOutcome != "no_diplomat" && iCount > iMost)
+                    {
+                        sMost = sOutcome;
+                        iMost = iCount;
+                    }
+                }
+                if (iPeace == 0 || sMost.empty())
+                    continue;
+                line << " " << sCountry << " " << sMost << " " << Fixed(100.0 * iMost / static_cast<double>(iPeace), 0) << "%";
+                std::string sTarget;
+                std::int64_t iTarget = 0;
+                for (const auto& [sOther, iCount] : targets[sCountry])
+                {
+                    if (iCount > iTarget)
+                    {
+                        sTarget = sOther;
+                        iTarget = iCount;
+                    }
+                }
+                if (!sTarget.empty() && sMost != "subject")
+                    line << "(" << sTarget << ")";
+            }
+            if (!line.str().empty())
+                text << "war_decisions_by_country " << iPeriod << "-" << iPeriod + PERIOD_YEARS - 1 << line.str() << "\n";
+        }
+        for (const char* pKind : {"cycle", "not_ready", "refused", "under_bar", "candidate"})
+        {
+            const std::string sPrefix = std::string(pKind) + ":";
+            for (int iPeriod : periods)
+            {
+                std::ostringstream line;
+                std::int64_t iUnder = 0;
+                for (auto it = decisions.lower_bound({iPeriod, sPrefix}); it != decisions.end() && it->first.first == iPeriod &&
+                                                                             it->first.second.compare(0, sPrefix.size(), sPrefix) == 0;
+                     ++it)
+                {
+                    const std::string sKey = it->first.second.substr(sPrefix.size());
+                    if (sKey == "score_tenths")
+                    {
+                        const auto under = decisions.find({iPeriod, "cycle:under_bar"});
+                        iUnder = under != decisions.end() ? under->second : 0;
+                        line << " mean_best_score " << Fixed(iUnder > 0 ? it->second / 10.0 / static_cast<double>(iUnder) : 0.0, 1);
+                    }
+                    else
+                        line << " " << sKey << " " << it->second;
+                }
+                if (!line.str().empty())
+                    text << "war_decisions_" << pKind << " " << iPeriod << "-" << iPeriod + PERIOD_YEARS - 1 << line.str() << "\n";
+            }
+        }
+    }
     constexpr int STABILITY_TOP = 3;
 
     std::uint64_t IdValue(const CId& id) { return (static_cast<std::uint64_t>(id.GetType()) << 32) | id.GetNumber(); }
@@ -511,8 +606,34 @@ std::string CCampaignReport::DescribeCountries(const char* pWhen)
     return text.str();
 }
 
+CCampaignReport::SPeace CCampaignReport::FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to)
+{
+    std::sort(aWars.begin(), aWars.end());
+    SPeace longest;
+    CDate quiet = from;     // the first day with no war known to run
+    auto stretch = [&](const CDate& end)
+    {
+        const double fYears = YearsBetween(quiet, end);
+        if (fYears > longest._fYears)
+            longest = SPeace{fYears, quiet, end};
+    };
+    for (const auto& [start, end] : aWars)
+    {
+        if (to < start)
+            break;
+        if (quiet < start)
+            stretch(start);
+        if (quiet < end)
+            quiet = end;
+    }
+    if (quiet < to)
+        stretch(to);
+    return longest;
+}
+
 void CCampaignReport::Begin()
 {
+    ExplainAIWarDecisions(true);
     const CGameState& state = GetGameState();
     _start = state.GetDate();
     const std::size_t iCountries = static_cast<std::size_t>(state.GetCountryCount());
@@ -782,6 +903,28 @@ bool CCampaignReport::Write(const std::string& sPath)
     }
     else
         text << "longest_war_years 0\n";
+    std::vector<std::pair<CDate, CDate>> aWarDays;
+    std::map<int, int> begun;
+    for (const CWar* pWar : state.GetPreviousWars())
+        aWarDays.emplace_back(pWar->GetStartDate(), pWar->GetLastHistoryDate());
+    for (const CWar* pWar : state.GetActiveWars())
+        aWarDays.emplace_back(pWar->GetStartDate(), today);
+    for (const auto& [start, end] : aWarDays)
+    {
+        if (_start < start || start == _start)
+            ++begun[start.GetYear() / SOwnerChanges::PERIOD_YEARS * SOwnerChanges::PERIOD_YEARS];
+    }
+    text << "wars_begun";
+    for (const auto& [iPeriod, iCount] : begun)
+        text << " " << iPeriod << "-" << iPeriod + SOwnerChanges::PERIOD_YEARS - 1 << " " << iCount;
+    text << "\n";
+    const CDate peaceFrom((std::to_string(PEACE_FROM_YEAR) + ".1.1").c_str());
+    const SPeace peace = FindLongestPeace(aWarDays, peaceFrom < _start ? _start : peaceFrom, today);
+    text << "longest_peace_after_" << PEACE_FROM_YEAR << " " << Fixed(peace._fYears, 1);
+    if (peace._fYears > 0.0)
+        text << " " << peace._from.ToString().CStr() << " to " << peace._to.ToString().CStr();
+    text << "\n";
+    WriteWarDecisions(text);
 
     const SHolders holders = GatherHolders(state);
     const std::vector<std::vector<SOwnerEntry>>& aaOwners = holders._aaOwners;
@@ -911,6 +1054,25 @@ bool CCampaignReport::Write(const std::string& sPath)
         powers << " " << sTag << " " << iProvinces << "->" << iNow;
     }
     text << "great_powers_holding_land " << iHolding << " of " << _aGreatPowers.size() << powers.str() << "\n";
+    int iSubjects = 0;
+    int iLucky = 0;
+    for (const CCountry* pCountry : apLanded)
+    {
+        iSubjects += pCountry->IsSubject() ? 1 : 0;
+        iLucky += pCountry->IsLucky() ? 1 : 0;
+    }
+    // The countries with land on 1 January of every half-century's first year, from the plots' samples.
+    text << "countries_with_land_by_year";
+    for (const SSample& sample : _aSamples)
+    {
+        const int iYear = static_cast<int>(sample._fYear);
+        if (iYear % SOwnerChanges::PERIOD_YEARS != 0 || sample._fYear != static_cast<double>(iYear))
+            continue;
+        text << " " << iYear << " " << std::count_if(sample._aiProvinces.begin(), sample._aiProvinces.end(), [](int iCount) { return iCount > 0; });
+    }
+    text << "\n";
+    text << "subjects_at_end " << iSubjects << " of " << apLanded.size() << "\n";
+    text << "lucky_at_end " << iLucky << " of " << apLanded.size() << "\n";
 
     // The faiths, the events and the emperor.
     text << _sFaiths << DescribeFaiths("end") << DescribeEvents() << DescribeEmperor();

@@ -134,7 +134,16 @@ public:
         std::int64_t _iBuiltByComputer = 0;     // regiments and ships
     };
 
-    // The state the run starts from.
+    // The longest stretch without a war running, from a day on to the end.
+    struct SPeace
+    {
+        double _fYears = 0.0;
+        CDate _from;
+        CDate _to;
+    };
+
+    // The state the run starts from; the computer players explain their peacetime cycles from
+    // here on.
     void Begin();
     // One day's end.
     void OnDay();
@@ -170,6 +179,9 @@ public:
     static void CountSubUnitChanges(const std::vector<SSubUnitSeen>& aYesterday, const std::vector<SSubUnitSeen>& aToday,
                                     const std::function<bool(int iCountry)>& exists, const std::function<bool(int iCountry)>& computerLed,
                                     SSubUnitCounts& counts);
+    // The wars as their first and last day (in any order, overlapping or not); a war ends on
+    // its last day, and a stretch begun before the first day counts from it.
+    static SPeace FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to);
     static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
 
 private:
