@@ -445,6 +445,11 @@ bool CEventManager::Try(const CEvent& event, CEventScope& scope, std::size_t iTe
         if (!(GetRandomFloat(RANDOM_CALLER_EVENT) < fChance))
             return false;
     }
+    // Not again while the last firing waits for its answer: a single happening sets its flag
+    // only with the answer, and a player would be shown the same choice twice. The draw is
+    // made all the same, so the draws of a day do not depend on what waits.
+    if (GetGameState().GetPendingEvents().Waits(event.GetId(), scope))
+        return false;
     FireEvent(event, scope);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/persistentwriter.h"
 #include "gamestate/gamestate.h"
 
+#include <algorithm>
 #include <ostream>
 
 void CPendingEvents::Add(const CEvent& event, const CEventScope& scope)
@@ -36,6 +37,16 @@ bool CPendingEvents::Contains(const CId& event, const CEventScope& scope) const
             return true;
     }
     return false;
+}
+
+bool CPendingEvents::Waits(const CId& event, const CEventScope& scope) const
+{
+    return std::any_of(_aFirings.begin(), _aFirings.end(),
+                       [&](const CEventFiring& firing)
+                       {
+                           return firing.GetEvent() == event && firing.GetCountry().GetIndex() == scope.GetCountry().GetIndex() &&
+                                  firing.GetProvince() == scope.GetProvince();
+                       });
 }
 
 void CPendingEvents::Write(CPersistentWriter& writer, std::uint32_t iKey) const

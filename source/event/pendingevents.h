@@ -22,6 +22,9 @@ public:
     // Takes out the first firing that matches; false when none does.
     bool Take(const CId& event, const CEventScope& scope);
     bool Contains(const CId& event, const CEventScope& scope) const;
+    // A firing of the event waits for the scope's country (by index) and province, whatever
+    // its seed.
+    bool Waits(const CId& event, const CEventScope& scope) const;
     void Clear() { _aFirings.clear(); }
     bool IsEmpty() const { return _aFirings.empty(); }
     const std::vector<CEventFiring>& GetFirings() const { return _aFirings; }

@@ -253,6 +253,23 @@ TEST_F(EventManager, ComputerLedCountryAnswersThroughTheCommand)
     EXPECT_TRUE(GetGameState().GetPendingEvents().IsEmpty());
 }
 
+// An event fires again for a subject only once its last firing there has been answered: the
+// day's draw is made all the same.
+TEST_F(EventManager, AnEventDoesNotFireAgainWhileItsLastFiringWaits)
+{
+    LoadEvents("country_event = { id = 11 trigger = { tag = SWE } title = T desc = D option = { name = A treasury = a } }\n");
+    StartSession(CSession::_MODE_HOST_);
+    const std::vector<CEventFiring>& aFirings = GetGameState().GetPendingEvents().GetFirings();
+    EXPECT_EQ(DrawsOfDay(START_DAY + 1), 1u);
+    ASSERT_EQ(aFirings.size(), 1u);
+    EXPECT_EQ(DrawsOfDay(START_DAY + 3), 1u);
+    EXPECT_EQ(aFirings.size(), 1u) << "fired again while the player has not chosen";
+    const CId event = aFirings[0].GetEvent();
+    ASSERT_TRUE(GetGameState().GetPendingEvents().Take(event, Scope("SWE")));
+    DrawsOfDay(START_DAY + 5);
+    EXPECT_EQ(aFirings.size(), 1u) << "fires again once answered";
+}
+
 TEST_F(EventManager, HumanLedCountryPostsNothing)
 {
     LoadEvents(COUNTRY_EVENT);
