@@ -4,34 +4,27 @@
 
 #include "country/country.h"
 #include "event/pendingevents.h"
+#include "foundation/wordhash.h"
 #include "gamestate/personids.h"
 #include "military/unit.h"
 #include "province/province.h"
 
 namespace
 {
-    // A word-wise multiply-xor hash: a few cycles a value, the same on every machine.
     class CDigest
     {
     public:
-        void Add(std::int64_t iValue)
-        {
-            _iHash ^= static_cast<std::uint64_t>(iValue) * 0xc2b2ae3d27d4eb4full;
-            _iHash = ((_iHash << 31) | (_iHash >> 33)) * 0x9e3779b97f4a7c15ull;
-        }
+        void Add(std::int64_t iValue) { _iHash = MixHashWord(_iHash, static_cast<std::uint64_t>(iValue)); }
         void Add(const CFixedPoint& fValue) { Add(fValue.GetRaw()); }
 
         std::uint32_t Finish() const
         {
-            std::uint64_t iHash = _iHash;
-            iHash ^= iHash >> 33;
-            iHash *= 0xff51afd7ed558ccdull;
-            iHash ^= iHash >> 33;
+            const std::uint64_t iHash = FinishWordHash(_iHash);
             return static_cast<std::uint32_t>(iHash ^ (iHash >> 32));
         }
 
     private:
-        std::uint64_t _iHash = 0xcbf29ce484222325ull;
+        std::uint64_t _iHash = WORD_HASH_SEED;
     };
 }
 

@@ -35,15 +35,6 @@ namespace
     constexpr int RELATION_FLOOR = -200;
     const std::string REBELS = "REB";
 
-    // Countries that hold land for their own: rebels, pirates and natives are not counted.
-    bool IsCounted(const CCountry* pCountry)
-    {
-        if (pCountry == nullptr || !pCountry->GetTag().NamesCountry())
-            return false;
-        const CCountryTag& tag = pCountry->GetTag();
-        return !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
-    }
-
     std::string Tag(const CCountry* pCountry) { return pCountry->GetTag().GetText().ToStdString(); }
 
     std::string Fixed(double fValue, int iDecimals)
@@ -65,7 +56,7 @@ namespace
         for (int i = 0; i < state.GetCountryCount(); ++i)
         {
             const CCountry* pCountry = state.GetCountry(i);
-            if (IsCounted(pCountry) && pCountry->Exists())
+            if (CCampaignReport::IsCountedCountry(pCountry) && pCountry->Exists())
                 apLanded.push_back(pCountry);
         }
         return apLanded;
@@ -543,7 +534,7 @@ void CCampaignReport::WatchSubUnits()
         [&state](int iCountry)
         {
             const CCountry* pCountry = iCountry < state.GetCountryCount() ? state.GetCountry(iCountry) : nullptr;
-            return IsCounted(pCountry) && state.IsComputerControlled(pCountry->GetTag());
+            return IsCountedCountry(pCountry) && state.IsComputerControlled(pCountry->GetTag());
         },
         _subUnitCounts);
     _aSubUnits.swap(s_aToday);
@@ -606,6 +597,14 @@ std::string CCampaignReport::DescribeCountries(const char* pWhen)
     return text.str();
 }
 
+bool CCampaignReport::IsCountedCountry(const CCountry* pCountry)
+{
+    if (pCountry == nullptr || !pCountry->GetTag().NamesCountry())
+        return false;
+    const CCountryTag& tag = pCountry->GetTag();
+    return !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
+}
+
 CCampaignReport::SPeace CCampaignReport::FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to)
 {
     std::sort(aWars.begin(), aWars.end());
@@ -654,7 +653,7 @@ void CCampaignReport::Begin()
         for (const CLoan* pLoan : pCountry->GetLoans())
             _aLoans[iIndex].insert(pLoan->GetId());
         _aLastBankruptcy[iIndex] = pCountry->GetLastBankruptcy();
-        if (IsCounted(pCountry) && pCountry->Exists())
+        if (IsCountedCountry(pCountry) && pCountry->Exists())
             aSizes.emplace_back(-pCountry->GetOwnedProvinceCount(), i);
     }
     std::sort(aSizes.begin(), aSizes.end());
@@ -693,7 +692,7 @@ void CCampaignReport::Sample()
     for (int i = 0; i < state.GetCountryCount() && i < static_cast<int>(_asCountryTags.size()); ++i)
     {
         const CCountry* pCountry = state.GetCountry(i);
-        if (IsCounted(pCountry))
+        if (IsCountedCountry(pCountry))
             sample._aiProvinces[static_cast<std::size_t>(i)] = pCountry->GetOwnedProvinceCount();
     }
     _aSamples.push_back(std::move(sample));
@@ -730,7 +729,7 @@ void CCampaignReport::OnDay()
             ++_iBankruptcies;
         _aLastBankruptcy[iIndex] = pCountry->GetLastBankruptcy();
         const double fBadboy = pCountry->GetBadboy().ToDouble();
-        if (IsCounted(pCountry) && fBadboy > _fHighestBadboy)
+        if (IsCountedCountry(pCountry) && fBadboy > _fHighestBadboy)
         {
             _fHighestBadboy = fBadboy;
             _sHighestBadboyTag = _asCountryTags[iIndex];

@@ -60,6 +60,8 @@
 #include <string>
 #include <vector>
 
+class CCountry;
+
 class CCampaignReport
 {
 public:
@@ -183,6 +185,8 @@ public:
     // its last day, and a stretch begun before the first day counts from it.
     static SPeace FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to);
     static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
+    // A country that holds land for its own: rebels, pirates and natives are not counted.
+    static bool IsCountedCountry(const CCountry* pCountry);
 
 private:
     struct SSample

@@ -36,15 +36,6 @@ namespace
         return pReligion != nullptr && (pReligion->GetTag() == "protestant" || pReligion->GetTag() == "reformed");
     }
 
-    // A country with land of its own: rebels, pirates and natives hold none in the count.
-    bool IsLandedCountry(const CCountry* pCountry)
-    {
-        if (pCountry == nullptr || !pCountry->GetTag().NamesCountry() || !pCountry->Exists())
-            return false;
-        const CCountryTag& tag = pCountry->GetTag();
-        return !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
-    }
-
     // The emperor entries below a history node dated after the start.
     int CountEmperorEntries(const CHistoryBlock& node, const CDate& date, const CDate& start)
     {
@@ -100,7 +91,7 @@ std::string CCampaignReport::DescribeFaiths(const char* pWhen)
     for (int i = 0; i < state.GetCountryCount(); ++i)
     {
         const CCountry* pCountry = state.GetCountry(i);
-        if (IsLandedCountry(pCountry))
+        if (IsCountedCountry(pCountry) && pCountry->Exists())
             countries[FaithName(pCountry->GetReligion())].push_back(Letters(pCountry->GetTag()));
     }
     std::ostringstream text;

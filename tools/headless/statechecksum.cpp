@@ -2,6 +2,7 @@
 
 #include "foundation/memoryfile.h"
 #include "foundation/persistentwriter.h"
+#include "foundation/wordhash.h"
 #include "gamestate/gamestate.h"
 
 #include <algorithm>
@@ -11,17 +12,6 @@
 
 namespace
 {
-    constexpr std::uint64_t SEED = 0xcbf29ce484222325ull;
-    constexpr std::uint64_t MULTIPLIER = 0x9e3779b97f4a7c15ull;
-    constexpr std::uint64_t TAIL_MULTIPLIER = 0xc2b2ae3d27d4eb4full;
-
-    std::uint64_t Mix(std::uint64_t iHash, std::uint64_t iWord)
-    {
-        iHash ^= iWord * TAIL_MULTIPLIER;
-        iHash = (iHash << 31) | (iHash >> 33);
-        return iHash * MULTIPLIER;
-    }
-
     std::uint64_t LoadWord(const std::uint8_t* p)
     {
         // Read as little-endian on every machine, so the hash is the same everywhere.
@@ -31,19 +21,9 @@ namespace
             iWord = __builtin_bswap64(iWord);
         return iWord;
     }
-
-    std::uint64_t Finish(std::uint64_t iHash)
-    {
-        iHash ^= iHash >> 33;
-        iHash *= 0xff51afd7ed558ccdull;
-        iHash ^= iHash >> 33;
-        iHash *= 0xc4ceb9fe1a85ec53ull;
-        iHash ^= iHash >> 33;
-        return iHash;
-    }
 }
 
-CHashingFile::CHashingFile(int iMode) : CFile(CString("Hashfile"), iMode, true), _iHash(SEED), _iSize(0), _iFill(0), _aWord{} {}
+CHashingFile::CHashingFile(int iMode) : CFile(CString("Hashfile"), iMode, true), _iHash(WORD_HASH_SEED), _iSize(0), _iFill(0), _aWord{} {}
 
 char CHashingFile::ReadChar()
 {
@@ -85,11 +65,11 @@ void CHashingFile::WriteData(const void* pSource, std::uint32_t iSize)
         iSize -= static_cast<std::uint32_t>(iTaken);
         if (_iFill < WORD_BYTES)
             return;
-        _iHash = Mix(_iHash, LoadWord(_aWord));
+        _iHash = MixHashWord(_iHash, LoadWord(_aWord));
         _iFill = 0;
     }
     for (; iSize >= WORD_BYTES; iSize -= static_cast<std::uint32_t>(WORD_BYTES), pBytes += WORD_BYTES)
-        _iHash = Mix(_iHash, LoadWord(pBytes));
+        _iHash = MixHashWord(_iHash, LoadWord(pBytes));
     std::memcpy(_aWord, pBytes, iSize);
     _iFill = iSize;
 }
@@ -102,9 +82,9 @@ std::uint64_t CHashingFile::GetHash() const
     {
         std::uint8_t aTail[WORD_BYTES] = {};
         std::memcpy(aTail, _aWord, _iFill);
-        iHash = Mix(iHash, LoadWord(aTail));
+        iHash = MixHashWord(iHash, LoadWord(aTail));
     }
-    return Finish(Mix(iHash, _iSize));
+    return FinishWordHash(MixHashWord(iHash, _iSize));
 }
 
 bool CHashingFile::IsGood() { return true; }
