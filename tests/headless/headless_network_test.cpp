@@ -439,7 +439,7 @@ TEST_F(HeadlessNetworkTest, AVassalageMadeOverThreeMachinesIsAnnexedADecadeLater
 
 TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSpeaksForNoOtherPlayer)
 {
-    constexpr int TAKEOVER_DAYS = 46;
+    constexpr int TAKEOVER_DAYS = 300;
     const int iPort = HeadlessProcess::FreeLoopbackPort();
     ASSERT_GT(iPort, 0);
     const std::string sPort = std::to_string(iPort);
@@ -475,10 +475,12 @@ TEST_F(HeadlessNetworkTest, AClientTakesNoCountryAnotherMachinesPlayerLeadsAndSp
     ASSERT_TRUE(RunAll({{"host", asHost}, {"first", asClient}, {"second", asClient}}, RUN_LIMIT));
 
     // The machines computed the same days and saved the same game: every byte but the second
-    // line, which names each machine's own player's country. On the last day (1453.7.15) an
-    // event fires for a computer-led country (seed 11), and the computer's answer executes
-    // after that day: every machine saves it pending. Which day has one follows every draw
-    // before it, the computer players' included: a change of their rules can move it.
+    // line, which names each machine's own player's country. Before the last day an event
+    // fires for Sweden or a province of Denmark (seed 11), whose players no headless machine
+    // answers for, so every machine saves it pending. An event of a computer-led country waits
+    // only for the day after it fires, and which day that is follows the ticks the orders land
+    // on, which the machines' timing decides: a save of the day one fired for a computer-led
+    // country was pending on some runs only, and on some no players' event came in 100 days.
     const std::string sChecksums = Checksums("host");
     EXPECT_EQ(static_cast<std::size_t>(TAKEOVER_DAYS), CountLines(sChecksums)) << sChecksums;
     EXPECT_TRUE(sChecksums == Checksums("first")) << sChecksums << "\n--- first:\n" << Checksums("first");
