@@ -410,7 +410,7 @@ void CAIDiplomatAgent::ConsiderPeacetimeActions()
         {
             if (bKings)
                 pKing->RemoveWarTarget(other);
-            if (_warTarget.GetIndex() == other.GetIndex())
+            if (bOwn)
                 SetWarTarget(CCountryTag(), 0.0f);
         }
     }

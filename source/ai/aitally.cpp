@@ -98,7 +98,6 @@ bool IsExplainingAIWarDecisions()
 
 void CountAIWarDecision(const std::string& sKey, std::int64_t iCount)
 {
-    constexpr int PERIOD_YEARS = 50;
-    const int iPeriod = GetGameDate().GetYear() / PERIOD_YEARS * PERIOD_YEARS;
+    const int iPeriod = GetGameDate().GetYear() / AI_WAR_DECISION_PERIOD_YEARS * AI_WAR_DECISION_PERIOD_YEARS;
     GetAITally()._warDecisions[{iPeriod, sKey}] += iCount;
 }

@@ -52,5 +52,7 @@ void TrackAIExecutions(bool bTrack);
 // reads the game and draws nothing, so a game explained runs as one that is not.
 void ExplainAIWarDecisions(bool bExplain);
 bool IsExplainingAIWarDecisions();
+// The periods the war decisions are counted in, by the first year of each.
+constexpr int AI_WAR_DECISION_PERIOD_YEARS = 50;
 // One more of that key (a cycle's outcome, a verdict, a missing term) for today's half-century.
 void CountAIWarDecision(const std::string& sKey, std::int64_t iCount = 1);

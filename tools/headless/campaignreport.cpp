@@ -150,6 +150,7 @@ namespace
     void WriteWarDecisions(std::ostringstream& text)
     {
         constexpr int PERIOD_YEARS = CCampaignReport::SOwnerChanges::PERIOD_YEARS;
+        static_assert(PERIOD_YEARS == AI_WAR_DECISION_PERIOD_YEARS, "the decisions are counted by the report's half-centuries");
         const std::map<std::pair<int, std::string>, std::int64_t>& decisions = GetAITally()._warDecisions;
         std::set<int> periods;
         for (const auto& [key, iCount] : decisions)
