@@ -56,7 +56,7 @@ namespace
         for (int i = 0; i < state.GetCountryCount(); ++i)
         {
             const CCountry* pCountry = state.GetCountry(i);
-            if (CCampaignReport::IsCountedCountry(pCountry) && pCountry->Exists())
+            if (CCampaignReport::IsLandedCountry(pCountry))
                 apLanded.push_back(pCountry);
         }
         return apLanded;
@@ -606,6 +606,8 @@ bool CCampaignReport::IsCountedCountry(const CCountry* pCountry)
     return !tag.IsRebels() && !tag.IsPirates() && !tag.IsNatives();
 }
 
+bool CCampaignReport::IsLandedCountry(const CCountry* pCountry) { return IsCountedCountry(pCountry) && pCountry->Exists(); }
+
 CCampaignReport::SPeace CCampaignReport::FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to)
 {
     std::sort(aWars.begin(), aWars.end());
@@ -654,7 +656,7 @@ void CCampaignReport::Begin()
         for (const CLoan* pLoan : pCountry->GetLoans())
             _aLoans[iIndex].insert(pLoan->GetId());
         _aLastBankruptcy[iIndex] = pCountry->GetLastBankruptcy();
-        if (IsCountedCountry(pCountry) && pCountry->Exists())
+        if (IsLandedCountry(pCountry))
             aSizes.emplace_back(-pCountry->GetOwnedProvinceCount(), i);
     }
     std::sort(aSizes.begin(), aSizes.end());

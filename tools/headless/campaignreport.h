@@ -187,6 +187,8 @@ public:
     static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
     // A country that holds land for its own: rebels, pirates and natives are not counted.
     static bool IsCountedCountry(const CCountry* pCountry);
+    // A counted country that holds land today.
+    static bool IsLandedCountry(const CCountry* pCountry);
 
 private:
     struct SSample

@@ -91,7 +91,7 @@ std::string CCampaignReport::DescribeFaiths(const char* pWhen)
     for (int i = 0; i < state.GetCountryCount(); ++i)
     {
         const CCountry* pCountry = state.GetCountry(i);
-        if (IsCountedCountry(pCountry) && pCountry->Exists())
+        if (IsLandedCountry(pCountry))
             countries[FaithName(pCountry->GetReligion())].push_back(Letters(pCountry->GetTag()));
     }
     std::ostringstream text;
