@@ -49,19 +49,6 @@ namespace
         return static_cast<double>(to.GetTotalDays() - from.GetTotalDays()) / 365.0;
     }
 
-    // The counted countries that hold land, in the database's order.
-    std::vector<const CCountry*> CountriesWithLand(const CGameState& state)
-    {
-        std::vector<const CCountry*> apLanded;
-        for (int i = 0; i < state.GetCountryCount(); ++i)
-        {
-            const CCountry* pCountry = state.GetCountry(i);
-            if (CCampaignReport::IsLandedCountry(pCountry))
-                apLanded.push_back(pCountry);
-        }
-        return apLanded;
-    }
-
     // A root entry answers with its own date, the entries of a dated block with the block's;
     // deeper blocks take the date of the block below the root.
     void CollectHolders(const CHistoryBlock& node, const CDate& date, std::vector<CCampaignReport::SOwnerEntry>& aOwners,
@@ -607,6 +594,18 @@ bool CCampaignReport::IsCountedCountry(const CCountry* pCountry)
 }
 
 bool CCampaignReport::IsLandedCountry(const CCountry* pCountry) { return IsCountedCountry(pCountry) && pCountry->Exists(); }
+
+std::vector<const CCountry*> CCampaignReport::CountriesWithLand(const CGameState& state)
+{
+    std::vector<const CCountry*> apLanded;
+    for (int i = 0; i < state.GetCountryCount(); ++i)
+    {
+        const CCountry* pCountry = state.GetCountry(i);
+        if (IsLandedCountry(pCountry))
+            apLanded.push_back(pCountry);
+    }
+    return apLanded;
+}
 
 CCampaignReport::SPeace CCampaignReport::FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to)
 {

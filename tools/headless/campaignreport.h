@@ -61,6 +61,7 @@
 #include <vector>
 
 class CCountry;
+class CGameState;
 
 class CCampaignReport
 {
@@ -185,10 +186,12 @@ public:
     // its last day, and a stretch begun before the first day counts from it.
     static SPeace FindLongestPeace(std::vector<std::pair<CDate, CDate>> aWars, const CDate& from, const CDate& to);
     static bool IsNewWorld(int iProvince) { return iProvince >= NEW_WORLD_FIRST && iProvince <= NEW_WORLD_LAST; }
-    // A country that holds land for its own: rebels, pirates and natives are not counted.
+    // A country of its own, with or without land: rebels, pirates and natives are not counted.
     static bool IsCountedCountry(const CCountry* pCountry);
     // A counted country that holds land today.
     static bool IsLandedCountry(const CCountry* pCountry);
+    // The landed countries, in the database's order.
+    static std::vector<const CCountry*> CountriesWithLand(const CGameState& state);
 
 private:
     struct SSample

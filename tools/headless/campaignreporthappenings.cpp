@@ -88,12 +88,8 @@ std::string CCampaignReport::DescribeFaiths(const char* pWhen)
         }
     }
     std::map<std::string, std::vector<std::string>> countries;
-    for (int i = 0; i < state.GetCountryCount(); ++i)
-    {
-        const CCountry* pCountry = state.GetCountry(i);
-        if (IsLandedCountry(pCountry))
-            countries[FaithName(pCountry->GetReligion())].push_back(Letters(pCountry->GetTag()));
-    }
+    for (const CCountry* pCountry : CountriesWithLand(state))
+        countries[FaithName(pCountry->GetReligion())].push_back(Letters(pCountry->GetTag()));
     std::ostringstream text;
     text << "faith_provinces " << pWhen;
     for (const std::string& sFaith : asFaiths)
